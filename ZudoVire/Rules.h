@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ZudoVire/Node.h"
+#include "ZudoVire/Regex.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace ZudoVire {
+
+class Parser;
+
+struct ParsingState {
+    bool isInline = false;
+};
+
+// A parser rule: a pattern tried as a prefix match at the current position, and the node it
+// builds from a match.
+class Rule {
+public:
+    virtual ~Rule() = default;
+    // Lower tries first.
+    virtual double order() const = 0;
+    // Scoring of a match, for rules that compete with rules of the same order.
+    virtual bool hasQuality() const { return false; }
+    virtual double quality(const Captures&) const { return -1; }
+    virtual std::optional<Captures> match(std::string_view rest, ParsingState state) const = 0;
+};
+
+class BlockRule : public Rule {
+public:
+    virtual BlockNodePtr makeNode(const Captures& captures, const Parser& parser) const = 0;
+};
+
+class InlineRule : public Rule {
+public:
+    virtual InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const = 0;
+};
+
+using BlockRulePtr = std::shared_ptr<const BlockRule>;
+using InlineRulePtr = std::shared_ptr<const InlineRule>;
+
+// Shared by the concrete rules: order, compiled pattern and the state the rule matches in.
+template <typename Base, bool Inline> class PatternRule : public Base {
+public:
+    PatternRule(double order, std::shared_ptr<const Regex> regex)
+        : order_(order), regex_(std::move(regex)) {}
+    double order() const override { return order_; }
+    const Regex& regex() const { return *regex_; }
+    std::optional<Captures> match(std::string_view rest, ParsingState state) const override {
+        if (state.isInline != Inline) return std::nullopt;
+        Captures captures;
+        if (!regex_->match(rest, captures)) return std::nullopt;
+        return captures;
+    }
+
+private:
+    double order_;
+    std::shared_ptr<const Regex> regex_;
+};
+
+using BlockPatternRule = PatternRule<BlockRule, false>;
+using InlinePatternRule = PatternRule<InlineRule, true>;
+
+#define ZUDOVIRE_RULE(Name, Base, NodeType)                                                    \
+    class Name final : public Base {                                                           \
+    public:                                                                                    \
+        using Base::Base;                                                                      \
+        static std::shared_ptr<const Name> makeDefault();                                     \
+        NodeType makeNode(const Captures& captures, const Parser& parser) const override;     \
+    }
+
+ZUDOVIRE_RULE(HeadingRule, BlockPatternRule, BlockNodePtr);
+ZUDOVIRE_RULE(BlockquoteRule, BlockPatternRule, BlockNodePtr);
+ZUDOVIRE_RULE(BlockMathRule, BlockPatternRule, BlockNodePtr);
+ZUDOVIRE_RULE(WidgetRule, BlockPatternRule, BlockNodePtr);
+ZUDOVIRE_RULE(ParagraphRule, BlockPatternRule, BlockNodePtr);
+ZUDOVIRE_RULE(InlineMathRule, InlinePatternRule, InlineNodePtr);
+ZUDOVIRE_RULE(EscapeRule, InlinePatternRule, InlineNodePtr);
+ZUDOVIRE_RULE(StrikethroughRule, InlinePatternRule, InlineNodePtr);
+
+#undef ZUDOVIRE_RULE
+
+// Strong and emphasis compete at the same order: the longer match wins, emphasis on a tie.
+class StrongRule final : public InlinePatternRule {
+public:
+    using InlinePatternRule::InlinePatternRule;
+    static std::shared_ptr<const StrongRule> makeDefault();
+    bool hasQuality() const override { return true; }
+    double quality(const Captures& captures) const override;
+    InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
+};
+
+class EmphasisRule final : public InlinePatternRule {
+public:
+    using InlinePatternRule::InlinePatternRule;
+    static std::shared_ptr<const EmphasisRule> makeDefault();
+    bool hasQuality() const override { return true; }
+    double quality(const Captures& captures) const override;
+    InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
+};
+
+// Plain text up to the next character that may start another construct. A run never ends
+// inside a user-perceived character (an emoji with a modifier or joiner stays whole).
+class TextRule final : public InlinePatternRule {
+public:
+    using InlinePatternRule::InlinePatternRule;
+    static std::shared_ptr<const TextRule> makeDefault();
+    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
+    InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
+};
+
+enum class SortDirection { ascending, descending };
+
+// Sorts by order; at equal order a rule with a quality comes first.
+struct BlockRuleComparator {
+    SortDirection direction = SortDirection::ascending;
+    bool operator()(const BlockRulePtr& a, const BlockRulePtr& b) const;
+};
+
+struct InlineRuleComparator {
+    SortDirection direction = SortDirection::ascending;
+    bool operator()(const InlineRulePtr& a, const InlineRulePtr& b) const;
+};
+
+// The default rule lists, built once per process and shared read-only.
+const std::vector<BlockRulePtr>& defaultBlockRules();
+const std::vector<InlineRulePtr>& defaultInlineRules();
+
+} // namespace ZudoVire

@@ -1,0 +1,34 @@
+# Shared build settings for every module target.
+
+add_library(quennet_options INTERFACE)
+target_compile_options(quennet_options INTERFACE -Wall -Wextra -Wpedantic)
+if(QUENNET_WERROR)
+  target_compile_options(quennet_options INTERFACE -Werror)
+endif()
+if(QUENNET_SANITIZE)
+  target_compile_options(quennet_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(quennet_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(QUENNET_FUZZ)
+  # Coverage for libFuzzer in every library the fuzzers link.
+  target_compile_options(quennet_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# quennet_module(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# A module folder is one library; its headers are included as "<Folder>/<Header>.h".
+function(quennet_module target)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${target} STATIC ${M_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC quennet_options ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+endfunction()
+
+# quennet_tests(<target> SOURCES ... DEPS ...): one GoogleTest binary per module, run by CTest.
+function(quennet_tests target)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE quennet_options ${T_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENNET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,42 @@
+#include "common/base/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace Common;
+
+TEST(Text, Utf8Validation) {
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"plain", true},
+        {"caf\xC3\xA9", true},
+        {"\xF0\x9F\x8D\x8E", true},   // 🍎
+        {"\xC3", false},              // truncated
+        {"\xC0\xAF", false},          // overlong
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\x80", false},              // stray continuation
+    };
+    for (const auto& c : cases) EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+TEST(Text, GraphemesCountUserPerceivedCharacters) {
+    EXPECT_EQ(graphemeCount("abc"), 3u);
+    EXPECT_EQ(graphemeCount("\r\n"), 1u);
+    EXPECT_EQ(graphemeCount("e\xCC\x81"), 1u);                      // e + combining acute
+    EXPECT_EQ(graphemeCount("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), 1u); // thumbs up + skin tone
+    EXPECT_EQ(graphemeCount("\xF0\x9F\x8D\x8E\xE2\x9A\xBD"), 2u);     // 🍎⚽
+    auto parts = graphemes("a\xF0\x9F\x8D\x8E");
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1], "\xF0\x9F\x8D\x8E");
+}
+
+TEST(Text, TrimsUnicodeWhitespace) {
+    EXPECT_EQ(trimWhitespace("  \n Title \t"), "Title");
+    EXPECT_EQ(trimWhitespace("\xC2\xA0x\xE2\x80\x83"), "x"); // no-break space, em space
+    EXPECT_EQ(trimWhitespace(" \n "), "");
+    EXPECT_EQ(trimWhitespace("caf\xC3\xA9"), "caf\xC3\xA9");
+}
