@@ -15,18 +15,36 @@ if(QUENNET_FUZZ)
   target_compile_options(quennet_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# quennet_module(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# quennet_module(<target> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...])
 # A module folder is one library; its headers are included as "<Folder>/<Header>.h".
+# Without SOURCES, every .cpp file directly in the folder belongs to the module.
 function(quennet_module target)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT M_SOURCES)
+    file(GLOB M_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(NOT M_SOURCES)
+    # A module with headers only (or none yet) is still a target others can name.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE quennet_options ${M_DEPS})
+    return()
+  endif()
   add_library(${target} STATIC ${M_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC quennet_options ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
 endfunction()
 
-# quennet_tests(<target> SOURCES ... DEPS ...): one GoogleTest binary per module, run by CTest.
+# quennet_tests(<target> [SOURCES ...] DEPS ...): one GoogleTest binary per module, run by
+# CTest. Without SOURCES, every .cpp file in the module's tests/ folder.
 function(quennet_tests target)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT T_SOURCES)
+    file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(NOT T_SOURCES)
+      return()
+    endif()
+  endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE quennet_options ${T_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST

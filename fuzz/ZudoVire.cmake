@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_zudovire SOURCES FuzzZudoVire.cpp DEPS ZudoVire)
