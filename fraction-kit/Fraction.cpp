@@ -1,0 +1,335 @@
+#include "fraction-kit/Fraction.h"
+
+#include "common/base/Fatal.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <limits>
+#include <vector>
+
+namespace Rerodi {
+
+namespace {
+
+// 128-bit integers are a compiler extension; __extension__ keeps -Wpedantic quiet about them.
+__extension__ typedef __int128 Int128;
+
+std::int64_t add(std::int64_t a, std::int64_t b) {
+    std::int64_t result;
+    if (__builtin_add_overflow(a, b, &result))
+        Common::fatal("Fraction: integer overflow");
+    return result;
+}
+
+std::int64_t subtract(std::int64_t a, std::int64_t b) {
+    std::int64_t result;
+    if (__builtin_sub_overflow(a, b, &result))
+        Common::fatal("Fraction: integer overflow");
+    return result;
+}
+
+std::int64_t multiply(std::int64_t a, std::int64_t b) {
+    std::int64_t result;
+    if (__builtin_mul_overflow(a, b, &result))
+        Common::fatal("Fraction: integer overflow");
+    return result;
+}
+
+std::int64_t divide(std::int64_t a, std::int64_t b) {
+    if (b == 0)
+        Common::fatal("Fraction: division by zero");
+    if (a == std::numeric_limits<std::int64_t>::min() && b == -1) {
+        Common::fatal("Fraction: integer overflow");
+    }
+    return a / b;
+}
+
+std::int64_t remainder(std::int64_t a, std::int64_t b) {
+    if (b == 0)
+        Common::fatal("Fraction: division by zero");
+    // The remainder is 0, but the machine instruction traps on min % -1.
+    if (b == -1)
+        return 0;
+    return a % b;
+}
+
+std::int64_t negate(std::int64_t a) {
+    return subtract(0, a);
+}
+
+// Repeated remainder on the signed values; the sign of the result follows the operands, the
+// caller fixes the sign of the reduced denominator.
+std::int64_t signedGcd(std::int64_t a, std::int64_t b) {
+    while (b != 0) {
+        std::int64_t r = remainder(a, b);
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+} // namespace
+
+Fraction Fraction::normalized() const {
+    std::int64_t combined = add(numerator, multiply(whole, denominator));
+    if (combined == 0 || denominator == 0)
+        return Fraction(0, 0, 1);
+    std::int64_t g = signedGcd(combined, denominator);
+    std::int64_t n = divide(combined, g);
+    std::int64_t d = divide(denominator, g);
+    if (d < 0) {
+        n = negate(n);
+        d = negate(d);
+    }
+    return Fraction(0, n, d);
+}
+
+bool Fraction::isWholeNumber() const {
+    if (denominator == 0)
+        return true;
+    return remainder(numerator, denominator) == 0;
+}
+
+std::int64_t Fraction::integerPart() const {
+    Fraction f = normalized();
+    return divide(f.numerator, f.denominator);
+}
+
+std::int64_t Fraction::floor() const {
+    Fraction f = normalized();
+    std::int64_t quotient = divide(f.numerator, f.denominator);
+    if (f.numerator < 0 && !f.isWholeNumber())
+        return subtract(quotient, 1);
+    return quotient;
+}
+
+std::int64_t Fraction::ceil() const {
+    Fraction f = normalized();
+    std::int64_t quotient = divide(f.numerator, f.denominator);
+    if (f.numerator > 0 && !f.isWholeNumber())
+        return add(quotient, 1);
+    return quotient;
+}
+
+int Fraction::sign() const {
+    std::int64_t n = normalized().numerator;
+    return (n > 0) - (n < 0);
+}
+
+double Fraction::doubleValue() const {
+    if (denominator == 0)
+        return static_cast<double>(whole);
+    return static_cast<double>(whole) +
+           static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+Fraction::MixedParts Fraction::mixedParts() const {
+    return MixedParts{add(whole, divide(numerator, denominator)),
+                      remainder(numerator, denominator)};
+}
+
+std::string Fraction::description() const {
+    std::string text;
+    if (whole != 0)
+        text = std::to_string(whole) + " ";
+    return text + std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+std::string Fraction::latex() const {
+    std::string text;
+    if (whole != 0)
+        text = std::to_string(whole);
+    return text + "\\frac{" + std::to_string(numerator) + "}{" + std::to_string(denominator) + "}";
+}
+
+namespace {
+
+// Sum or difference over the least common multiple of the (positive) denominators.
+Fraction combine(const Fraction& a, const Fraction& b, bool subtracting) {
+    Fraction x = a.normalized();
+    Fraction y = b.normalized();
+    std::int64_t lcm =
+        multiply(divide(x.denominator, signedGcd(x.denominator, y.denominator)), y.denominator);
+    std::int64_t left = multiply(x.numerator, divide(lcm, x.denominator));
+    std::int64_t right = multiply(y.numerator, divide(lcm, y.denominator));
+    return Fraction(0, subtracting ? subtract(left, right) : add(left, right), lcm).normalized();
+}
+
+} // namespace
+
+Fraction operator+(const Fraction& a, const Fraction& b) {
+    return combine(a, b, false);
+}
+
+Fraction operator-(const Fraction& a, const Fraction& b) {
+    return combine(a, b, true);
+}
+
+Fraction operator*(const Fraction& a, const Fraction& b) {
+    Fraction x = a.normalized();
+    Fraction y = b.normalized();
+    return Fraction(0, multiply(x.numerator, y.numerator), multiply(x.denominator, y.denominator))
+        .normalized();
+}
+
+Fraction operator/(const Fraction& a, const Fraction& b) {
+    Fraction x = a.normalized();
+    Fraction y = b.normalized();
+    return Fraction(0, multiply(x.numerator, y.denominator), multiply(x.denominator, y.numerator))
+        .normalized();
+}
+
+bool operator==(const Fraction& a, const Fraction& b) {
+    return a.normalized().isIdentical(b.normalized());
+}
+
+std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
+    Fraction x = a.normalized();
+    Fraction y = b.normalized();
+    // Cross products in 128 bits cannot overflow, so ordering never stops the program.
+    Int128 left = static_cast<Int128>(x.numerator) * y.denominator;
+    Int128 right = static_cast<Int128>(y.numerator) * x.denominator;
+    return left <=> right;
+}
+
+// Parsing.
+
+namespace {
+
+enum class TokenKind { number, division };
+
+struct Token {
+    TokenKind kind;
+    std::string_view text; // the number's bytes
+};
+
+bool isSeparator(UChar32 c) {
+    return (c >= 10 && c <= 13) || c == 133 || c == 8232 || c == 8233 || u_isUWhiteSpace(c);
+}
+
+bool isNumberCharacter(UChar32 c) {
+    if (c == '+' || c == '-')
+        return true;
+    auto category = static_cast<UCharCategory>(u_charType(c));
+    return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER ||
+           category == U_OTHER_NUMBER;
+}
+
+std::optional<std::vector<Token>> tokenize(std::string_view text) {
+    std::vector<Token> tokens;
+    const char* bytes = text.data();
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t offset = 0;
+    std::int32_t numberStart = -1;
+    auto closeNumber = [&](std::int32_t end) {
+        if (numberStart >= 0) {
+            tokens.push_back(
+                {TokenKind::number, text.substr(static_cast<std::size_t>(numberStart),
+                                                static_cast<std::size_t>(end - numberStart))});
+            numberStart = -1;
+        }
+    };
+    while (offset < length) {
+        std::int32_t start = offset;
+        UChar32 c;
+        U8_NEXT(bytes, offset, length, c);
+        if (c < 0)
+            return std::nullopt; // ill-formed UTF-8
+        if (isNumberCharacter(c)) {
+            if (numberStart < 0)
+                numberStart = start;
+            continue;
+        }
+        closeNumber(start);
+        if (c == '/' || c == 0x00F7) {
+            tokens.push_back({TokenKind::division, {}});
+        } else if (!isSeparator(c)) {
+            return std::nullopt;
+        }
+    }
+    closeNumber(length);
+    return tokens;
+}
+
+// Base 10 with an optional leading sign; every other character must be a decimal digit of some
+// script. Absent when it does not fit 64 bits.
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    const char* bytes = text.data();
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t offset = 0;
+    bool negative = false;
+    if (length > 0 && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        offset = 1;
+    }
+    if (offset == length)
+        return std::nullopt;
+    std::int64_t value = 0;
+    while (offset < length) {
+        UChar32 c;
+        U8_NEXT(bytes, offset, length, c);
+        if (c < 0)
+            return std::nullopt;
+        std::int32_t digit = u_charDigitValue(c);
+        if (digit < 0 || digit > 9 || u_charType(c) != U_DECIMAL_DIGIT_NUMBER)
+            return std::nullopt;
+        // Accumulate negatively so that the most negative value fits too.
+        if (__builtin_mul_overflow(value, 10, &value))
+            return std::nullopt;
+        if (__builtin_sub_overflow(value, digit, &value))
+            return std::nullopt;
+    }
+    if (negative)
+        return value;
+    if (value == std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return -value;
+}
+
+} // namespace
+
+std::optional<Fraction> Fraction::fromText(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    auto tokens = tokenize(text);
+    if (!tokens)
+        return std::nullopt;
+    const auto& t = *tokens;
+    auto isNumber = [&](std::size_t i) { return t[i].kind == TokenKind::number; };
+    auto number = [&](std::size_t i) { return parseInteger(t[i].text); };
+
+    if (t.size() == 1 && isNumber(0)) {
+        auto value = number(0);
+        if (!value)
+            return std::nullopt;
+        return Fraction(*value, 0, 1);
+    }
+    if (t.size() == 3 && isNumber(0) && !isNumber(1) && isNumber(2)) {
+        auto n = number(0);
+        auto d = number(2);
+        if (!n || !d)
+            return std::nullopt;
+        return Fraction(0, *n, *d);
+    }
+    if (t.size() == 4 && isNumber(0) && isNumber(1) && !isNumber(2) && isNumber(3)) {
+        auto w = number(0);
+        auto n = number(1);
+        auto d = number(3);
+        if (!w || !n || !d)
+            return std::nullopt;
+        return Fraction(*w, *n, *d);
+    }
+    return std::nullopt;
+}
+
+} // namespace Rerodi
+
+std::size_t
+std::hash<Rerodi::Fraction>::operator()(const Rerodi::Fraction& fraction) const noexcept {
+    Rerodi::Fraction f = fraction.normalized();
+    std::size_t h = std::hash<std::int64_t>{}(f.numerator);
+    return h ^
+           (std::hash<std::int64_t>{}(f.denominator) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2));
+}
