@@ -1,0 +1,60 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace Numerics {
+
+// What kind of fraction a random draw makes; `mixed` allows proper and improper alike.
+enum class FractionType { proper, improper, mixed };
+
+// The generators' fraction: wholeNumber + numerator / denominator. Stored fields may be in any
+// form (a statement shows a fraction exactly as drawn); every operation normalises its operands
+// first. Integer overflow anywhere stops the program.
+struct Fraction {
+    std::int64_t wholeNumber = 0;
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+
+    constexpr Fraction() = default;
+    constexpr Fraction(std::int64_t wholeNumber, std::int64_t numerator, std::int64_t denominator)
+        : wholeNumber(wholeNumber), numerator(numerator), denominator(denominator) {}
+    // numerator / denominator with no whole part.
+    constexpr Fraction(std::int64_t numerator, std::int64_t denominator)
+        : Fraction(0, numerator, denominator) {}
+
+    // wholeNumber 0, no common factor, denominator positive. A zero value or a zero
+    // denominator gives 0/1.
+    Fraction normalized() const;
+
+    bool isNegative() const;
+    // The stored numerator is a multiple of the stored denominator; fatal for a zero
+    // denominator.
+    bool isWholeNumber() const;
+    // wholeNumber + numerator / denominator, rounding toward zero.
+    std::int64_t integerValue() const;
+    double doubleValue() const;
+
+    // The integer when not forced and numerator is a multiple of denominator; otherwise
+    // "\frac{n}{d}" of the stored fields, "-\frac{|n|}{|d|}" when the value is negative.
+    // wholeNumber only shows in the integer form.
+    std::string latex(bool forceFraction = false) const;
+
+    // Field-by-field comparison (== compares values).
+    bool isIdentical(const Fraction& other) const {
+        return wholeNumber == other.wholeNumber && numerator == other.numerator &&
+               denominator == other.denominator;
+    }
+
+    friend Fraction operator+(const Fraction& a, const Fraction& b);
+    friend Fraction operator-(const Fraction& a, const Fraction& b);
+    friend Fraction operator*(const Fraction& a, const Fraction& b);
+    // Dividing by zero gives 0/1, as a zero denominator does.
+    friend Fraction operator/(const Fraction& a, const Fraction& b);
+
+    friend bool operator==(const Fraction& a, const Fraction& b);
+    friend std::strong_ordering operator<=>(const Fraction& a, const Fraction& b);
+};
+
+} // namespace Numerics
