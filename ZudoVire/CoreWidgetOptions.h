@@ -36,30 +36,32 @@ struct ChoicesWidgetOptions {
 
 // A typed answer in a text field.
 struct KeyboardInputWidgetOptions {
-    std::string answer;                           // shown when the answer is revealed
-    std::string exampleAnswer;                    // placeholder of the empty field
+    std::string answer{};                         // shown when the answer is revealed
+    std::string exampleAnswer{};                  // placeholder of the empty field
     CheckMode checkMode = CheckMode::automatic;   // whether return checks the statement
     CheckMode checkButton = CheckMode::automatic; // whether the widget shows its own Check button
     // Judges the entered text, which the widget trims of white space at both ends first.
-    std::function<bool(const std::string&)> isCorrect;
+    std::function<bool(const std::string&)> isCorrect{};
 };
 
 // Items dragged from a pool into an ordered drop area.
 struct OrdererWidgetOptions {
-    std::vector<ZudoVire> items;
+    std::vector<ZudoVire> items{};
     // The expected sequence; an item may occur several times.
-    std::vector<ZudoVire> answer;
-    std::optional<FrameConstraints> frameConstraints; // applied to each item's content
+    std::vector<ZudoVire> answer{};
+    std::optional<FrameConstraints> frameConstraints =
+        std::nullopt; // applied to each item's content
     bool vertical = false;
 };
 
 // Movable right items arranged beside the fixed left items they belong to.
 struct MatcherWidgetOptions {
-    std::vector<ZudoVire> left;
-    std::vector<ZudoVire> right; // in their starting order
+    std::vector<ZudoVire> left{};
+    std::vector<ZudoVire> right{}; // in their starting order
     // For each left item, in order, the right item that belongs to it.
-    std::vector<ZudoVire> answer;
-    std::optional<FrameConstraints> frameConstraints; // applied to each item's content
+    std::vector<ZudoVire> answer{};
+    std::optional<FrameConstraints> frameConstraints =
+        std::nullopt; // applied to each item's content
     bool vertical = false;
 };
 

@@ -17,11 +17,11 @@ inline constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 // Size limits for a widget's content, in points; an absent field leaves that side free.
 struct FrameConstraints {
-    std::optional<double> minHeight;
-    std::optional<double> maxHeight;
-    std::optional<double> minWidth;
-    std::optional<double> maxWidth;
-    std::optional<double> aspectRatio; // width / height
+    std::optional<double> minHeight = std::nullopt;
+    std::optional<double> maxHeight = std::nullopt;
+    std::optional<double> minWidth = std::nullopt;
+    std::optional<double> maxWidth = std::nullopt;
+    std::optional<double> aspectRatio = std::nullopt; // width / height
 
     friend bool operator==(const FrameConstraints&, const FrameConstraints&) = default;
 };

@@ -71,9 +71,9 @@ struct FractionNumLineWidgetOptions {
 
 // A typed math expression.
 struct MathInputWidgetOptions {
-    std::string answer; // text of the correct answer
-    std::function<bool(const std::string&)> isCorrect;
-    std::optional<double> width; // of the input field, in points
+    std::string answer{}; // text of the correct answer
+    std::function<bool(const std::string&)> isCorrect{};
+    std::optional<double> width = std::nullopt; // of the input field, in points
 };
 
 // A grid of counters; a display, not an answer.
