@@ -45,10 +45,9 @@ using ContentSizing = std::function<FrameSize(FrameSize offered)>;
 //    that ratio within that offer: scaled to fit, never to fill. Unbounded in one dimension, the
 //    other decides; unbounded in both, the content's own size does.
 // 3. Per dimension, the frame hugs the content when that side has neither min nor max.
-//    Otherwise it is flexible and then clamped into [min, max]: with both it takes the offer,
-//    with only a max it grows towards the offer (never shrinking below the content first), with
-//    only a min it shrinks towards the offer (never growing past the content first). An
-//    unbounded offer counts as the content's size there. A min above its max wins.
+//    Otherwise it takes the offer (both set), the larger of offer and content (only a max) or
+//    the smaller (only a min), clamped into [min, max]; a min above its max wins. An unbounded
+//    offer counts as the content's size there.
 // 4. The content is centred in the frame.
 // Absent constraints leave the content as it sizes itself, in a frame of the same size.
 FrameFit fit(const std::optional<FrameConstraints>& constraints, const ContentSizing& content,
