@@ -13,6 +13,15 @@ struct Regex::Code {
     pcre2_code* code = nullptr;
     bool jit = false;
     std::uint32_t groups = 0;
+    // What the engine knows about a match's first byte, checked before calling it: most
+    // rules fail on their first character, and skipping the call is the main saving.
+    int firstByte = -1;
+    const std::uint8_t* firstBytes = nullptr; // 256-bit map owned by `code`
+    bool mayStartWith(unsigned char b) const {
+        if (firstByte >= 0) return b == firstByte;
+        if (firstBytes) return (firstBytes[b / 8] >> (b % 8)) & 1;
+        return true;
+    }
 };
 
 namespace {
@@ -60,6 +69,15 @@ Regex::Regex(std::string_view pattern, std::uint32_t extraOptions) : code_(std::
     }
     code_->jit = pcre2_jit_compile(code_->code, PCRE2_JIT_COMPLETE) == 0;
     pcre2_pattern_info(code_->code, PCRE2_INFO_CAPTURECOUNT, &code_->groups);
+    std::uint32_t firstType = 0;
+    pcre2_pattern_info(code_->code, PCRE2_INFO_FIRSTCODETYPE, &firstType);
+    if (firstType == 1) {
+        std::uint32_t unit = 0;
+        pcre2_pattern_info(code_->code, PCRE2_INFO_FIRSTCODEUNIT, &unit);
+        code_->firstByte = static_cast<int>(unit);
+    } else {
+        pcre2_pattern_info(code_->code, PCRE2_INFO_FIRSTBITMAP, &code_->firstBytes);
+    }
     if (code_->groups + 1 > Captures::maxGroups) Common::fatal("Pattern has too many groups");
 }
 
@@ -68,6 +86,8 @@ Regex::~Regex() {
 }
 
 bool Regex::match(std::string_view subject, Captures& out) const {
+    if (!subject.empty() && !code_->mayStartWith(static_cast<unsigned char>(subject[0])))
+        return false;
     Scratch& s = scratch();
     const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.data());
     int rc;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -22,6 +24,19 @@ public:
     static constexpr std::size_t maxGroups = 4;
 
     Captures() = default;
+    // Captures made without the engine, from [begin, end) byte ranges of the subject.
+    static Captures fromRanges(std::string_view subject,
+                               std::initializer_list<std::pair<std::size_t, std::size_t>> groups) {
+        Captures c;
+        c.subject_ = subject;
+        for (auto [b, e] : groups) {
+            if (c.count_ == maxGroups) break;
+            c.begin_[c.count_] = b;
+            c.end_[c.count_] = e;
+            ++c.count_;
+        }
+        return c;
+    }
     std::string_view operator[](std::size_t i) const {
         if (i >= count_ || begin_[i] == npos) return {};
         return subject_.substr(begin_[i], end_[i] - begin_[i]);

@@ -36,6 +36,55 @@ std::string stripQuoteMarkers(std::string_view text) {
     return out;
 }
 
+constexpr std::size_t noMatch = static_cast<std::size_t>(-1);
+constexpr std::size_t usePattern = static_cast<std::size_t>(-2);
+
+bool isAsciiSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isAsciiAlnum(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isAsciiWord(unsigned char c) { return isAsciiAlnum(c) || c == '_'; }
+
+// The end of the text run at the start of `s`, for ASCII text; `usePattern` as soon as a
+// character outside ASCII could change the answer.
+std::size_t scanTextRun(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n == 0) return noMatch;
+    if (static_cast<unsigned char>(s[0]) >= 0x80) return usePattern;
+    std::size_t wordEnd = 0, spaceEnd = 0;
+    bool wordStops = false, spaceStops = false;
+    for (std::size_t p = 1;; ++p) {
+        if (p == n) return p;
+        const auto c = static_cast<unsigned char>(s[p]);
+        if (c >= 0x80) return usePattern;
+        if (!isAsciiAlnum(c) && !isAsciiSpace(c)) return p; // punctuation, symbols, controls
+        if (c == '\n' && p + 1 < n && s[p + 1] == '\n') return p;
+        if (c == ' ') {
+            if (p >= spaceEnd) { // " {2,}\n" holds for every blank of one run or for none
+                std::size_t q = p;
+                while (q < n && s[q] == ' ') ++q;
+                spaceEnd = q;
+                spaceStops = q - p >= 2 && q < n && s[q] == '\n';
+            }
+            if (spaceStops) return p;
+        }
+        if (isAsciiWord(c)) {
+            if (p >= wordEnd) { // "\w+:\S" likewise holds for a whole word run or not at all
+                std::size_t q = p;
+                while (q < n && isAsciiWord(static_cast<unsigned char>(s[q]))) ++q;
+                if (q < n && static_cast<unsigned char>(s[q]) >= 0x80) return usePattern;
+                if (q + 1 < n && s[q] == ':' && static_cast<unsigned char>(s[q + 1]) >= 0x80)
+                    return usePattern;
+                wordEnd = q;
+                wordStops = q + 1 < n && s[q] == ':' && !isAsciiSpace(static_cast<unsigned char>(s[q + 1]));
+            }
+            if (wordStops) return p;
+        }
+    }
+}
+
 template <typename Ptr> bool compareRules(const Ptr& a, const Ptr& b, SortDirection direction) {
     const auto& first = direction == SortDirection::ascending ? a : b;
     const auto& second = direction == SortDirection::ascending ? b : a;
@@ -86,6 +135,33 @@ BlockNodePtr WidgetRule::makeNode(const Captures& c, const Parser& parser) const
 std::shared_ptr<const ParagraphRule> ParagraphRule::makeDefault() {
     return std::make_shared<const ParagraphRule>(4, compile(R"re(^((?:[^\n]|\n(?! *\n))+)(?:\n *)+\n)re"));
 }
+std::optional<Captures> ParagraphRule::match(std::string_view s, ParsingState state) const {
+    if (state.isInline) return std::nullopt;
+    const std::size_t n = s.size();
+    auto blankLineFollows = [&](std::size_t newline) {
+        std::size_t q = newline + 1;
+        while (q < n && s[q] == ' ') ++q;
+        return q < n && s[q] == '\n';
+    };
+    // The content ends at the first newline that starts a blank line.
+    std::size_t end = 0;
+    for (;;) {
+        std::size_t newline = s.find('\n', end);
+        if (newline == std::string_view::npos) return std::nullopt;
+        if (blankLineFollows(newline)) {
+            end = newline;
+            break;
+        }
+        end = newline + 1;
+    }
+    if (end == 0) return std::nullopt;
+    // The match swallows the blank lines, up to the last newline among them.
+    std::size_t lastNewline = end;
+    for (std::size_t q = end; q < n && (s[q] == '\n' || s[q] == ' '); ++q)
+        if (s[q] == '\n') lastNewline = q;
+    return Captures::fromRanges(s, {{0, lastNewline + 1}, {0, end}});
+}
+
 BlockNodePtr ParagraphRule::makeNode(const Captures& c, const Parser& parser) const {
     return std::make_shared<const Paragraph>(parser.parseInline(c[1]));
 }
@@ -139,7 +215,13 @@ std::shared_ptr<const TextRule> TextRule::makeDefault() {
         4, compile(R"re(^[\s\S]+?(?=[^0-9A-Za-z\s\x{00c0}-\x{ffff}]|\n\n| {2,}\n|\w+:\S|$))re"));
 }
 std::optional<Captures> TextRule::match(std::string_view rest, ParsingState state) const {
-    auto captures = InlinePatternRule::match(rest, state);
+    if (!state.isInline) return std::nullopt;
+    std::optional<Captures> captures;
+    std::size_t end = scanTextRun(rest);
+    if (end == usePattern)
+        captures = InlinePatternRule::match(rest, state);
+    else if (end != noMatch)
+        captures = Captures::fromRanges(rest, {{0, end}});
     if (captures) captures->extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, (*captures)[0].size()));
     return captures;
 }

@@ -76,7 +76,6 @@ ZUDOVIRE_RULE(HeadingRule, BlockPatternRule, BlockNodePtr);
 ZUDOVIRE_RULE(BlockquoteRule, BlockPatternRule, BlockNodePtr);
 ZUDOVIRE_RULE(BlockMathRule, BlockPatternRule, BlockNodePtr);
 ZUDOVIRE_RULE(WidgetRule, BlockPatternRule, BlockNodePtr);
-ZUDOVIRE_RULE(ParagraphRule, BlockPatternRule, BlockNodePtr);
 ZUDOVIRE_RULE(InlineMathRule, InlinePatternRule, InlineNodePtr);
 ZUDOVIRE_RULE(EscapeRule, InlinePatternRule, InlineNodePtr);
 ZUDOVIRE_RULE(StrikethroughRule, InlinePatternRule, InlineNodePtr);
@@ -102,8 +101,19 @@ public:
     InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 
+// Text up to the first blank line. Matching scans the text directly (it only looks at newlines
+// and spaces), with exactly the pattern's result.
+class ParagraphRule final : public BlockPatternRule {
+public:
+    using BlockPatternRule::BlockPatternRule;
+    static std::shared_ptr<const ParagraphRule> makeDefault();
+    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
+    BlockNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
+};
+
 // Plain text up to the next character that may start another construct. A run never ends
-// inside a user-perceived character (an emoji with a modifier or joiner stays whole).
+// inside a user-perceived character (an emoji with a modifier or joiner stays whole). ASCII
+// runs are scanned directly with exactly the pattern's result; other text goes to the pattern.
 class TextRule final : public InlinePatternRule {
 public:
     using InlinePatternRule::InlinePatternRule;

@@ -3,9 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
-using namespace ZudoVire;
+#include "common/base/Text.h"
+
+using ZudoVire::Parser;
+using ZudoVire::ParseError;
+using ZudoVire::WidgetOptions;
+using ZudoVire::WidgetNode;
+using ZudoVire::ParsingState;
+using ZudoVire::StrongRule;
+using ZudoVire::EmphasisRule;
+using ZudoVire::TextRule;
+using ZudoVire::EscapeRule;
+using ZudoVire::ParagraphRule;
 using ZV = ZudoVire::ZudoVire;
 
 namespace {
@@ -176,4 +188,36 @@ TEST(ZudoVireParser, ParsesConcurrently) {
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(failures, 0);
+}
+
+// The text and paragraph rules scan directly; their results must be the patterns' exactly.
+TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
+    const std::vector<std::string> alphabet = {"a", "Z", "1", "_", ":", " ", "  ", "\n", "\t",
+                                               "*", "$", "\r", "\xC3\xA9", "\xC2\xA0",
+                                               "\xF0\x9F\x8D\x8E", "\n \n", "x:y"};
+    auto text = TextRule::makeDefault();
+    auto paragraph = ParagraphRule::makeDefault();
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 20000; ++round) {
+        std::string s;
+        int length = 1 + static_cast<int>(rng() % 12);
+        for (int i = 0; i < length; ++i) s += alphabet[rng() % alphabet.size()];
+
+        auto fast = text->match(s, ParsingState{true});
+        auto slow = text->ZudoVire::InlinePatternRule::match(s, ParsingState{true});
+        ASSERT_EQ(fast.has_value(), slow.has_value()) << s;
+        if (fast) {
+            auto end = Common::graphemeBoundaryAtOrAfter(s, (*slow)[0].size());
+            EXPECT_EQ((*fast)[0].size(), end) << s;
+        }
+
+        std::string block = s + (rng() % 2 ? "\n\n" : "\n \n x");
+        auto fastP = paragraph->match(block, ParsingState{false});
+        auto slowP = paragraph->ZudoVire::BlockPatternRule::match(block, ParsingState{false});
+        ASSERT_EQ(fastP.has_value(), slowP.has_value()) << block;
+        if (fastP) {
+            EXPECT_EQ((*fastP)[0], (*slowP)[0]) << block;
+            EXPECT_EQ((*fastP)[1], (*slowP)[1]) << block;
+        }
+    }
 }
