@@ -4,6 +4,7 @@
 #include "common/base/Fatal.h"
 
 #include <algorithm>
+#include <array>
 #include <pcre2.h>
 #include <string>
 
@@ -13,14 +14,12 @@ struct Regex::Code {
     pcre2_code* code = nullptr;
     bool jit = false;
     std::uint32_t groups = 0;
-    // What the engine knows about a match's first byte, checked before calling it: most
-    // rules fail on their first character, and skipping the call is the main saving.
-    int firstByte = -1;
-    const std::uint8_t* firstBytes = nullptr; // 256-bit map owned by `code`
+    // Which bytes can start a match, checked before calling the engine: most rules fail on
+    // their first character, and skipping the call is the main saving.
+    std::array<std::uint8_t, 32> firstBytes{};
+    bool filtered = false;
     bool mayStartWith(unsigned char b) const {
-        if (firstByte >= 0) return b == firstByte;
-        if (firstBytes) return (firstBytes[b / 8] >> (b % 8)) & 1;
-        return true;
+        return !filtered || ((firstBytes[b / 8] >> (b % 8)) & 1);
     }
 };
 
@@ -69,16 +68,35 @@ Regex::Regex(std::string_view pattern, std::uint32_t extraOptions) : code_(std::
     }
     code_->jit = pcre2_jit_compile(code_->code, PCRE2_JIT_COMPLETE) == 0;
     pcre2_pattern_info(code_->code, PCRE2_INFO_CAPTURECOUNT, &code_->groups);
-    std::uint32_t firstType = 0;
-    pcre2_pattern_info(code_->code, PCRE2_INFO_FIRSTCODETYPE, &firstType);
-    if (firstType == 1) {
-        std::uint32_t unit = 0;
-        pcre2_pattern_info(code_->code, PCRE2_INFO_FIRSTCODEUNIT, &unit);
-        code_->firstByte = static_cast<int>(unit);
-    } else {
-        pcre2_pattern_info(code_->code, PCRE2_INFO_FIRSTBITMAP, &code_->firstBytes);
-    }
+    computeFirstBytes(pattern, extraOptions);
     if (code_->groups + 1 > Captures::maxGroups) Common::fatal("Pattern has too many groups");
+}
+
+// The engine reports no first bytes for patterns that begin with a Unicode class such as \s.
+// ASCII characters fall in the same classes with or without Unicode rules, so a twin compiled
+// without them gives the ASCII first bytes; every byte above ASCII stays allowed.
+void Regex::computeFirstBytes(std::string_view pattern, std::uint32_t extraOptions) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* twin =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                      PCRE2_UTF | PCRE2_ANCHORED | PCRE2_DOLLAR_ENDONLY | extraOptions, &error,
+                      &offset, nullptr);
+    if (!twin) return;
+    std::uint32_t type = 0;
+    pcre2_pattern_info(twin, PCRE2_INFO_FIRSTCODETYPE, &type);
+    const std::uint8_t* bitmap = nullptr;
+    if (type == 1) {
+        std::uint32_t unit = 0;
+        pcre2_pattern_info(twin, PCRE2_INFO_FIRSTCODEUNIT, &unit);
+        if (unit < 0x80) code_->firstBytes[unit / 8] |= static_cast<std::uint8_t>(1u << (unit % 8));
+        code_->filtered = unit < 0x80;
+    } else if (pcre2_pattern_info(twin, PCRE2_INFO_FIRSTBITMAP, &bitmap) == 0 && bitmap) {
+        std::copy(bitmap, bitmap + 16, code_->firstBytes.begin());
+        code_->filtered = true;
+    }
+    for (std::size_t i = 16; i < 32; ++i) code_->firstBytes[i] = 0xFF;
+    pcre2_code_free(twin);
 }
 
 Regex::~Regex() {

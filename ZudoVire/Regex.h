@@ -71,6 +71,7 @@ public:
     bool match(std::string_view subject, Captures& out) const;
 
 private:
+    void computeFirstBytes(std::string_view pattern, std::uint32_t extraOptions);
     struct Code;
     std::unique_ptr<Code> code_;
 };
