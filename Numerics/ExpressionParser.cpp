@@ -1,6 +1,5 @@
 #include "Numerics/ExpressionParser.h"
 
-#include "Numerics/LatexParser.h"
 #include "Numerics/Tokenizer.h"
 
 #include <algorithm>
@@ -9,8 +8,10 @@ namespace Numerics {
 
 ExpressionParser::ExpressionParser(std::string string) : string_(std::move(string)) {}
 
-ExpressionParser::ExpressionParser(FromLatex, std::string_view latex) {
-    LatexParser converter(latex);
+ExpressionParser::ExpressionParser(FromLatex, std::string_view latex)
+    : ExpressionParser(LatexParser(latex)) {}
+
+ExpressionParser::ExpressionParser(LatexParser converter) {
     string_ = converter.convert();
     errorMessage_ = converter.errorMessage();
     conversionMessage_ = converter.errorMessage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Numerics/Expression.h"
+#include "Numerics/LatexParser.h"
 #include "Numerics/Token.h"
 
 #include <optional>
@@ -16,6 +17,8 @@ public:
     explicit ExpressionParser(std::string string);
     // Converts the LaTeX first; a conversion message becomes this parser's first message.
     ExpressionParser(FromLatex, std::string_view latex);
+    // The same with a converter made beforehand (for a math list at hand).
+    explicit ExpressionParser(LatexParser converter);
 
     // The tree's root, or an ErrorNode with the first message. Later calls return the same node.
     ExpressionNodePtr parse();

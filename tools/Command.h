@@ -21,5 +21,6 @@ struct Command {
 int usageError(std::string_view message);
 
 int runParse(std::span<const std::string_view> args);
+int runEval(std::span<const std::string_view> args);
 
 } // namespace Cli

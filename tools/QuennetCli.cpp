@@ -16,6 +16,8 @@ namespace {
 
 const Command commands[] = {
     {"parse", "parse", "read ZudoVire text on standard input and print its node tree", runParse},
+    {"eval", "eval [--latex] TEXT",
+     "evaluate typed math (infix, or LaTeX with --latex) in single precision", runEval},
 };
 
 void printHelp() {
@@ -33,7 +35,8 @@ void printHelp() {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) return Cli::usageError("missing command");
+    if (args.empty())
+        return Cli::usageError("missing command");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         Cli::printHelp();
         return Cli::exitOk;
