@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_expression SOURCES FuzzExpression.cpp DEPS Numerics)
