@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_rerodi_fraction SOURCES FuzzRerodiFraction.cpp DEPS FractionKit)
