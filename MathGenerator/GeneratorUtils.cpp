@@ -64,6 +64,16 @@ bool isSimple(std::int64_t n) {
     return true;
 }
 
+std::string repeated(std::string_view text, std::int64_t count) {
+    std::string out;
+    if (count <= 0)
+        return out;
+    out.reserve(text.size() * static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i)
+        out.append(text);
+    return out;
+}
+
 std::string join(const std::vector<std::int64_t>& items, std::string_view separator) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -39,6 +39,9 @@ std::vector<std::int64_t> placeValueParts(std::int64_t n);
 // A number is simple when it is at most 9 or every digit after its first is 0.
 bool isSimple(std::int64_t n);
 
+// The text repeated `count` times (nothing for a count of 0 or less).
+std::string repeated(std::string_view text, std::int64_t count);
+
 // The items' decimal texts joined by the separator.
 std::string join(const std::vector<std::int64_t>& items, std::string_view separator);
 
