@@ -254,3 +254,18 @@ std::vector<std::string> stringTableKeys(std::string_view locale, std::string_vi
 }
 
 } // namespace Common
+
+namespace Common {
+
+std::optional<std::string> stringTableText(std::string_view locale, std::string_view table,
+                                           std::string_view key) {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    const Table* entries = s.table(locale, table);
+    auto it = entries->find(key);
+    if (it == entries->end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace Common

@@ -60,5 +60,8 @@ std::optional<std::vector<FormatArgumentKind>> formatPlaceholders(std::string_vi
 std::vector<std::string> stringTableLocales();
 std::vector<std::string> stringTableNames(std::string_view locale);
 std::vector<std::string> stringTableKeys(std::string_view locale, std::string_view table);
+// The text of one entry of one locale, without fallback.
+std::optional<std::string> stringTableText(std::string_view locale, std::string_view table,
+                                           std::string_view key);
 
 } // namespace Common
