@@ -58,8 +58,9 @@ bool fitsInText(const MathAtom& atom) {
     if (atom.type == MathAtomType::space)
         return !detail::commandForSpaceWidth(atom.spaceWidth).empty();
     return atom.type == MathAtomType::ordinary && !atom.nucleus.empty() && atom.nucleus != "\\" &&
-           atom.nucleus != "^" && atom.nucleus != "~" &&
-           atom.nucleus.find_first_of(" \t\r\n") == std::string::npos;
+           atom.nucleus != "^" && atom.nucleus != "~" && atom.nucleus != " " &&
+           atom.nucleus != "\t" && atom.nucleus != "\r" && atom.nucleus != "\n" &&
+           atom.nucleus != "\r\n";
 }
 
 class Writer {
@@ -290,6 +291,14 @@ private:
             nucleus = "-";
         MathAtomType type =
             a.type == MathAtomType::unaryOperator ? MathAtomType::binaryOperator : a.type;
+        // Plain ASCII characters stay as typed ("<" rather than \lt).
+        if (nucleus.size() == 1 && static_cast<unsigned char>(nucleus[0]) < 0x80) {
+            auto plain = detail::characterAtom(nucleus);
+            if (plain && plain->type == type && plain->nucleus.empty()) {
+                raw(nucleus);
+                return;
+            }
+        }
         if (const detail::Symbol* symbol = detail::symbolForAtom(type, nucleus)) {
             command(symbol->command);
             return;

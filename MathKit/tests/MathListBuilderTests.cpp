@@ -59,6 +59,7 @@ TEST(MathListBuilder, GeneratorTextsWriteBackUnchanged) {
                               "1.5708",
                               "\\frac{\\textbf{2}\\times3}{\\textbf{2}\\times5}",
                               "a\\leq b",
+                              "x<y>z",
                               "\\left(1+2\\right)",
                               "\\color{red}{x}",
                               "x_{1}^{2}",
