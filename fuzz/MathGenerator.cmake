@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_answer_tests SOURCES FuzzAnswerTests.cpp DEPS MathGenerator)
