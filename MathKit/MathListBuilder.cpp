@@ -180,17 +180,6 @@ private:
         MathList current;
         bool afterEmptyGroup = false;
         bool countsAsTable = false;
-        auto finish = [&] {
-            if (rows.empty())
-                return std::move(current);
-            rows.push_back(std::move(current));
-            MathAtom table = atom(MathAtomType::table);
-            for (MathList& row : rows)
-                table.cells.push_back({std::move(row)});
-            if (countsAsTable)
-                --listDepth_;
-            return MathList({std::move(table)});
-        };
         try {
             while (true) {
                 if (atEnd()) {
@@ -250,7 +239,20 @@ private:
                 --listDepth_;
             throw;
         }
-        return finish();
+        if (countsAsTable)
+            --listDepth_;
+        if (rows.empty())
+            return current;
+        rows.push_back(std::move(current));
+        return tableOf(std::move(rows));
+    }
+
+    // Rows split by line breaks: a one-column table.
+    [[gnu::noinline]] MathList tableOf(std::vector<MathList> rows) const {
+        MathAtom table = atom(MathAtomType::table);
+        for (MathList& row : rows)
+            table.cells.push_back({std::move(row)});
+        return MathList({std::move(table)});
     }
 
     void parseScript(MathList& list, bool afterEmptyGroup) {
@@ -285,7 +287,9 @@ private:
         return list;
     }
 
-    // One character, command or group, appended to `list`.
+    // One character, command or group, appended to `list`. The work that does not recurse
+    // sits in separate functions kept out of line, so each level of nesting costs little
+    // stack.
     void parseItem(MathList& list) {
         std::string_view g = peek();
         if (g == "{") {
@@ -301,6 +305,10 @@ private:
             return;
         }
         ++pos_;
+        appendCharacter(list, g);
+    }
+
+    [[gnu::noinline]] void appendCharacter(MathList& list, std::string_view g) {
         if (g == "~") {
             MathAtom space = atom(MathAtomType::space);
             space.spaceWidth = 6;
@@ -331,103 +339,122 @@ private:
 
     void parseCommand(MathList& list) {
         std::string_view name = readCommandName();
-        std::string command = "\\" + std::string(name);
+        if (appendSimpleCommand(list, name))
+            return;
+        if (name == "frac" || name == "dfrac" || name == "tfrac" || name == "cfrac" ||
+            name == "binom") {
+            appendFraction(list, name);
+        } else if (name == "sqrt") {
+            appendRadical(list);
+        } else if (name == "left") {
+            appendInner(list);
+        } else if (name == "color" || name == "textcolor" || name == "underline" ||
+                   name == "overline" || detail::accentMarkForCommand(name)) {
+            appendEnclosing(list, name);
+        } else if (auto fontStyle = fontForCommand(name)) {
+            appendInFont(list, *fontStyle, name);
+        } else {
+            appendText(list, name);
+        }
+    }
+
+    [[gnu::noinline]] void appendText(MathList& list, std::string_view name) {
+        if (name != "text" && name != "textrm" && name != "mbox")
+            throw BuildError{"Unknown command \\" + std::string(name)};
+        skipBlanks();
+        if (peek() != "{")
+            throw BuildError{"Missing argument for \\" + std::string(name)};
+        ++pos_;
+        parseText(list);
+    }
+
+    // Symbols, spaces and style switches: commands without arguments.
+    [[gnu::noinline]] bool appendSimpleCommand(MathList& list, std::string_view name) {
         if (const detail::Symbol* symbol = detail::symbolForCommand(name)) {
             list.atoms.push_back(atom(symbol->type, std::string(symbol->nucleus)));
-            return;
+            return true;
         }
         if (auto width = detail::spaceWidthForCommand(name)) {
             MathAtom space = atom(MathAtomType::space);
             space.spaceWidth = *width;
             list.atoms.push_back(std::move(space));
-            return;
-        }
-        if (name == "frac" || name == "dfrac" || name == "tfrac" || name == "cfrac" ||
-            name == "binom") {
-            MathAtom fraction = atom(MathAtomType::fraction);
-            fraction.numerator = parseArgument(true, command);
-            fraction.denominator = parseArgument(true, command);
-            if (name == "binom") {
-                fraction.hasRule = false;
-                fraction.leftDelimiter = "(";
-                fraction.rightDelimiter = ")";
-            }
-            list.atoms.push_back(std::move(fraction));
-            return;
-        }
-        if (name == "sqrt") {
-            MathAtom radical = atom(MathAtomType::radical);
-            skipBlanks();
-            if (peek() == "[") {
-                ++pos_;
-                DepthGuard guard(*this, true);
-                radical.degree = parseList(End::bracket);
-            }
-            radical.radicand = parseArgument(true, command);
-            list.atoms.push_back(std::move(radical));
-            return;
-        }
-        if (name == "left") {
-            MathAtom inner = atom(MathAtomType::inner);
-            inner.leftBoundary = readDelimiter(command);
-            {
-                DepthGuard guard(*this, true);
-                inner.innerList = parseList(End::right);
-            }
-            inner.rightBoundary = readDelimiter("\\right");
-            list.atoms.push_back(std::move(inner));
-            return;
-        }
-        if (name == "color" || name == "textcolor") {
-            MathAtom colored = atom(MathAtomType::color);
-            colored.color = readColor(command);
-            colored.innerList = parseArgument(true, command);
-            list.atoms.push_back(std::move(colored));
-            return;
-        }
-        if (name == "underline" || name == "overline") {
-            MathAtom line =
-                atom(name == "underline" ? MathAtomType::underline : MathAtomType::overline);
-            line.innerList = parseArgument(true, command);
-            list.atoms.push_back(std::move(line));
-            return;
-        }
-        if (auto mark = detail::accentMarkForCommand(name)) {
-            MathAtom accent = atom(MathAtomType::accent, std::string(*mark));
-            accent.innerList = parseArgument(true, command);
-            list.atoms.push_back(std::move(accent));
-            return;
+            return true;
         }
         if (auto style = mathStyleForCommand(name)) {
             MathAtom switcher = atom(MathAtomType::style);
             switcher.mathStyle = *style;
             list.atoms.push_back(std::move(switcher));
-            return;
+            return true;
         }
-        if (auto fontStyle = fontForCommand(name)) {
-            FontStyle saved = font_;
-            font_ = *fontStyle;
-            MathList content;
-            try {
-                content = parseArgument(false, command);
-            } catch (...) {
-                font_ = saved;
-                throw;
-            }
-            font_ = saved;
-            for (MathAtom& a : content.atoms)
-                list.atoms.push_back(std::move(a));
-            return;
+        return false;
+    }
+
+    [[gnu::noinline]] void appendFraction(MathList& list, std::string_view name) {
+        std::string command = "\\" + std::string(name);
+        MathAtom fraction = atom(MathAtomType::fraction);
+        fraction.numerator = parseArgument(true, command);
+        fraction.denominator = parseArgument(true, command);
+        if (name == "binom") {
+            fraction.hasRule = false;
+            fraction.leftDelimiter = "(";
+            fraction.rightDelimiter = ")";
         }
-        if (name == "text" || name == "textrm" || name == "mbox") {
-            skipBlanks();
-            if (peek() != "{")
-                throw BuildError{"Missing argument for " + command};
+        list.atoms.push_back(std::move(fraction));
+    }
+
+    [[gnu::noinline]] void appendRadical(MathList& list) {
+        MathAtom radical = atom(MathAtomType::radical);
+        skipBlanks();
+        if (peek() == "[") {
             ++pos_;
-            parseText(list);
-            return;
+            DepthGuard guard(*this, true);
+            radical.degree = parseList(End::bracket);
         }
-        throw BuildError{"Unknown command " + command};
+        radical.radicand = parseArgument(true, "\\sqrt");
+        list.atoms.push_back(std::move(radical));
+    }
+
+    [[gnu::noinline]] void appendInner(MathList& list) {
+        MathAtom inner = atom(MathAtomType::inner);
+        inner.leftBoundary = readDelimiter("\\left");
+        {
+            DepthGuard guard(*this, true);
+            inner.innerList = parseList(End::right);
+        }
+        inner.rightBoundary = readDelimiter("\\right");
+        list.atoms.push_back(std::move(inner));
+    }
+
+    // An atom around one argument: colour, underline, overline, accent.
+    [[gnu::noinline]] void appendEnclosing(MathList& list, std::string_view name) {
+        MathAtom enclosing;
+        if (name == "color" || name == "textcolor") {
+            enclosing = atom(MathAtomType::color);
+            enclosing.color = readColor(name);
+        } else if (name == "underline" || name == "overline") {
+            enclosing =
+                atom(name == "underline" ? MathAtomType::underline : MathAtomType::overline);
+        } else {
+            enclosing = atom(MathAtomType::accent,
+                             std::string(detail::accentMarkForCommand(name).value_or("")));
+        }
+        enclosing.innerList = parseArgument(true, "\\" + std::string(name));
+        list.atoms.push_back(std::move(enclosing));
+    }
+
+    [[gnu::noinline]] void appendInFont(MathList& list, FontStyle style, std::string_view name) {
+        FontStyle saved = font_;
+        font_ = style;
+        MathList content;
+        try {
+            content = parseArgument(false, "\\" + std::string(name));
+        } catch (...) {
+            font_ = saved;
+            throw;
+        }
+        font_ = saved;
+        for (MathAtom& a : content.atoms)
+            list.atoms.push_back(std::move(a));
     }
 
     static std::optional<MathStyle> mathStyleForCommand(std::string_view name) {
@@ -452,10 +479,10 @@ private:
         return std::nullopt;
     }
 
-    std::string readDelimiter(const std::string& owner) {
+    std::string readDelimiter(std::string_view owner) {
         skipBlanks();
         if (atEnd())
-            throw BuildError{"Missing delimiter after " + owner};
+            throw BuildError{"Missing delimiter after " + std::string(owner)};
         std::string written(peek());
         std::size_t start = pos_;
         if (written == "\\") {
@@ -467,14 +494,14 @@ private:
         if (auto nucleus = detail::delimiterNucleus(written))
             return std::string(*nucleus);
         pos_ = start;
-        throw BuildError{"Missing delimiter after " + owner};
+        throw BuildError{"Missing delimiter after " + std::string(owner)};
     }
 
     // The colour of \color{…}: plain ASCII, no braces or backslashes.
-    std::string readColor(const std::string& owner) {
+    std::string readColor(std::string_view name) {
         skipBlanks();
         if (peek() != "{")
-            throw BuildError{"Missing colour for " + owner};
+            throw BuildError{"Missing colour for \\" + std::string(name)};
         ++pos_;
         std::string color;
         while (!atEnd() && peek() != "}") {
@@ -488,13 +515,13 @@ private:
             throw BuildError{"Missing }"};
         ++pos_;
         if (color.empty())
-            throw BuildError{"Missing colour for " + owner};
+            throw BuildError{"Missing colour for \\" + std::string(name)};
         return color;
     }
 
     // Text mode up to the closing brace: characters are ordinary atoms set in the text font,
     // a run of blanks is one space.
-    void parseText(MathList& list) {
+    [[gnu::noinline]] void parseText(MathList& list) {
         DepthGuard guard(*this, false);
         FontStyle saved = font_;
         font_ = FontStyle::text;
@@ -509,13 +536,20 @@ private:
             list.atoms.push_back(std::move(blank));
         };
         bool afterBlank = false;
+        // Braces inside text only group; counted here rather than recursed into. A failed
+        // build drops the builder, so the count need not be unwound on errors.
+        std::size_t openGroups = 0;
         while (true) {
             if (atEnd())
                 throw BuildError{"Missing }"};
             std::string_view g = peek();
             if (g == "}") {
                 ++pos_;
-                return;
+                if (openGroups == 0)
+                    return;
+                --openGroups;
+                --groupDepth_;
+                continue;
             }
             if (isBlank(g)) {
                 ++pos_;
@@ -527,7 +561,9 @@ private:
             afterBlank = false;
             if (g == "{") {
                 ++pos_;
-                parseText(list);
+                if (++groupDepth_ > maxGroupDepth)
+                    throw BuildError{"Nesting too deep"};
+                ++openGroups;
                 continue;
             }
             if (g == "~") {

@@ -11,7 +11,7 @@ namespace MathKit {
 
 // Deeper nesting of groups, arguments and scripts is refused, so hostile input cannot
 // exhaust the stack here or in anything that walks the list recursively.
-inline constexpr std::size_t maxNestingDepth = 64;
+inline constexpr std::size_t maxNestingDepth = 32;
 
 // Builds the math list of LaTeX math-mode text (no "$" delimiters). Returns no list when the
 // text does not parse, and then sets `*error` (when given) to the reason. The list is not

@@ -299,6 +299,7 @@ TEST(MathListBuilder, HostileNestingIsRefusedNotOverflowed) {
         SCOPED_TRACE(open);
         EXPECT_EQ(buildError(deep), "Nesting too deep");
     }
+    EXPECT_EQ(buildError("\\text{" + std::string(10000, '{')), "Nesting too deep");
     // Up to the limit is fine (each level here is a fraction and a table), and what builds
     // writes back to something that builds.
     std::string nested;
