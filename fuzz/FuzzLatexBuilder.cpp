@@ -12,16 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto list = MathKit::buildMathList(text, &error);
     if (!list) {
-        if (error.empty()) __builtin_trap();
+        if (error.empty())
+            __builtin_trap();
         return 0;
     }
     auto again = MathKit::buildMathList(MathKit::toLatex(*list));
-    if (!again || !(*again == *list)) __builtin_trap();
+    if (!again || !(*again == *list))
+        __builtin_trap();
 
     MathKit::MathList finalized = list->finalized();
-    if (!(finalized.finalized() == finalized)) __builtin_trap();
+    if (!(finalized.finalized() == finalized))
+        __builtin_trap();
     auto rebuilt = MathKit::buildMathList(MathKit::toLatex(finalized));
-    if (!rebuilt || !(rebuilt->finalized() == finalized)) __builtin_trap();
+    if (!rebuilt || !(rebuilt->finalized() == finalized))
+        __builtin_trap();
     (void)finalized.description();
     return 0;
 }
