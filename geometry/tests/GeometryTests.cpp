@@ -45,7 +45,8 @@ TEST(Point, ArithmeticAndDistances) {
     EXPECT_EQ(a.distanceSquared(b), 25);
     EXPECT_EQ(a.midpoint(b), (Point{2.5, 4}));
     EXPECT_EQ(a.lerp(b, 0.5), a.midpoint(b));
-    EXPECT_EQ(a + Vec(1, 1), (Point{2, 3}));
+    const Vec one{1, 1};
+    EXPECT_EQ(a + one, (Point{2, 3}));
     EXPECT_EQ(-a, (Point{-1, -2}));
     EXPECT_FALSE((Point{std::numeric_limits<double>::infinity(), 0}).isFinite());
 }
