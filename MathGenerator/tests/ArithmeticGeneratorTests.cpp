@@ -30,19 +30,23 @@ void expectAnswer(const Problem& problem, const std::string& answer) {
 }
 
 TEST(ArithmeticGenerators, PlainConstructorKeepsTheDefaults) {
-    const auto& addition = AdditionGenerator().constraint();
+    const AdditionGenerator additionGenerator;
+    const auto& addition = additionGenerator.constraint();
     EXPECT_EQ(addition.range, (ClosedRange{0, 1000}));
     EXPECT_EQ(addition.sumRange, (ClosedRange{0, 4611686018427387903}));
-    const auto& subtraction = SubtractionGenerator().constraint();
+    const SubtractionGenerator subtractionGenerator;
+    const auto& subtraction = subtractionGenerator.constraint();
     EXPECT_FALSE(subtraction.answerPositive);
     EXPECT_EQ(subtraction.min, 0);
     EXPECT_EQ(subtraction.max, 1000000);
-    const auto& multiply = MultiplyGenerator().constraint();
+    const MultiplyGenerator multiplyGenerator;
+    const auto& multiply = multiplyGenerator.constraint();
     EXPECT_EQ(multiply.lhsRange, (ClosedRange{0, 10000}));
     EXPECT_EQ(multiply.rhsRange, (ClosedRange{0, 10000}));
     EXPECT_FALSE(multiply.swapOrder);
     EXPECT_FALSE(multiply.isTimesTable);
-    const auto& division = DivisionGenerator().constraint();
+    const DivisionGenerator divisionGenerator;
+    const auto& division = divisionGenerator.constraint();
     EXPECT_EQ(division.minDivisor, 1);
     EXPECT_EQ(division.maxDivisor, 1000000);
     EXPECT_EQ(division.minResult, 1);

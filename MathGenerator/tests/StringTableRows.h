@@ -6,8 +6,9 @@
 //     const MathGeneratorTest::StringTableRows arithmeticRows{
 //         {"Arithmetic", "AdditionStatement", {integer, integer}}, ...};
 //
-// StringTableTests checks every row against its table text and reports shipped entries
-// without a row.
+// A row with the key "*" covers every entry of its table that has no row of its own (for
+// tables of plain titles: {"ArithmeticListings", "*", {}}). StringTableTests checks every
+// entry against its row and reports shipped entries without one.
 
 #include "common/base/StringTables.h"
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace MathGeneratorTest {
+
+inline constexpr const char* everyKey = "*";
 
 struct StringTableRow {
     std::string table;

@@ -25,38 +25,48 @@ std::string kindsText(const std::vector<Common::FormatArgumentKind>& kinds) {
     return out;
 }
 
-TEST(StringTables, EveryEntryTakesExactlyItsArguments) {
+// The row that governs an entry: its own, else its table's "*" row.
+const StringTableRow* rowFor(const std::string& table, const std::string& key) {
+    const StringTableRow* wildcard = nullptr;
     for (const auto& row : stringTableRows()) {
-        EXPECT_TRUE(Common::stringTableText("en", row.table, row.key).has_value())
-            << "en/" << row.table << " has no " << row.key;
+        if (row.table != table)
+            continue;
+        if (row.key == key)
+            return &row;
+        if (row.key == everyKey)
+            wildcard = &row;
     }
-    for (const auto& locale : Common::stringTableLocales()) {
-        for (const auto& table : Common::stringTableNames(locale)) {
-            for (const auto& row : stringTableRows()) {
-                if (row.table != table)
-                    continue;
-                auto format = Common::stringTableText(locale, table, row.key);
-                if (!format)
-                    continue; // other locales may fall back to English for an entry
-                auto kinds = Common::formatPlaceholders(*format);
-                ASSERT_TRUE(kinds.has_value())
-                    << locale << "/" << table << "/" << row.key << ": " << *format;
-                EXPECT_EQ(kindsText(*kinds), kindsText(row.arguments))
-                    << locale << "/" << table << "/" << row.key << ": " << *format;
-            }
+    return wildcard;
+}
+
+TEST(StringTables, EveryRowNamesAShippedEnglishEntry) {
+    for (const auto& row : stringTableRows()) {
+        if (row.key == everyKey) {
+            EXPECT_FALSE(Common::stringTableKeys("en", row.table).empty())
+                << "en/" << row.table << " is not shipped";
+        } else {
+            EXPECT_TRUE(Common::stringTableText("en", row.table, row.key).has_value())
+                << "en/" << row.table << " has no " << row.key;
         }
     }
 }
 
-TEST(StringTables, EveryShippedEntryHasAnArgumentRow) {
-    std::set<std::pair<std::string, std::string>> known;
-    for (const auto& row : stringTableRows())
-        known.emplace(row.table, row.key);
+TEST(StringTables, EveryShippedEntryTakesExactlyItsArguments) {
     for (const auto& locale : Common::stringTableLocales()) {
         for (const auto& table : Common::stringTableNames(locale)) {
-            for (const auto& key : Common::stringTableKeys(locale, table))
-                EXPECT_TRUE(known.contains({table, key}))
-                    << locale << "/" << table << "/" << key << " has no argument row";
+            for (const auto& key : Common::stringTableKeys(locale, table)) {
+                std::string where = locale + "/" + table + "/" + key;
+                const StringTableRow* row = rowFor(table, key);
+                if (!row) {
+                    ADD_FAILURE() << where << " has no argument row";
+                    continue;
+                }
+                auto format = Common::stringTableText(locale, table, key);
+                ASSERT_TRUE(format.has_value()) << where;
+                auto kinds = Common::formatPlaceholders(*format);
+                ASSERT_TRUE(kinds.has_value()) << where << ": " << *format;
+                EXPECT_EQ(kindsText(*kinds), kindsText(row->arguments)) << where << ": " << *format;
+            }
         }
     }
 }
