@@ -17,9 +17,11 @@ void AttributedText::setColor(const DynamicColor& color) {
 }
 
 void AttributedText::setText(std::string text) {
-    TextAttributes attributes = spans.empty() ? TextAttributes{} : spans.front().attributes;
-    spans.clear();
-    spans.push_back(TextSpan{std::move(text), std::move(attributes)});
+    if (spans.empty()) {
+        spans.emplace_back();
+    }
+    spans.resize(1);
+    spans.front().text = std::move(text);
 }
 
 } // namespace Geometry

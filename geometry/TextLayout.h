@@ -24,7 +24,9 @@ struct Font {
 
 struct TextAttributes {
     Font font;
-    DynamicColor color = semanticColor(SemanticColor::label);
+    // The label colour, spelled out: with a function call here GCC 12 at -O3 warns falsely
+    // (maybe-uninitialized) wherever a default-made record is copied.
+    DynamicColor color{Color::black, Color::white};
     friend bool operator==(const TextAttributes&, const TextAttributes&) = default;
 };
 

@@ -71,6 +71,7 @@ TEST(AttributedText, SetTextKeepsTheFirstAttributes) {
     text.setColor(Color::white);
     EXPECT_EQ(text.spans[0].attributes.color, DynamicColor(Color::white));
     EXPECT_EQ(text.string(), "7");
+    EXPECT_EQ(TextAttributes{}.color, semanticColor(SemanticColor::label));
 }
 
 } // namespace
