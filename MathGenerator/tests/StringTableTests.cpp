@@ -18,6 +18,13 @@ const StringTableRows arithmeticRows{
     {"Arithmetic", "DivisionStatement", {integer, integer}},
 };
 
+// The subject listings hold display titles of chapters and variations, which take nothing.
+const StringTableRows listingRows{
+    {"ArithmeticListings", everyKey, {}},   {"DecimalListings", everyKey, {}},
+    {"EarlyMathListings", everyKey, {}},    {"FractionListings", everyKey, {}},
+    {"NumberTheoryListings", everyKey, {}}, {"TrigonometryListings", everyKey, {}},
+};
+
 std::string kindsText(const std::vector<Common::FormatArgumentKind>& kinds) {
     std::string out;
     for (auto kind : kinds)
@@ -42,7 +49,8 @@ const StringTableRow* rowFor(const std::string& table, const std::string& key) {
 TEST(StringTables, EveryRowNamesAShippedEnglishEntry) {
     for (const auto& row : stringTableRows()) {
         if (row.key == everyKey) {
-            EXPECT_FALSE(Common::stringTableKeys("en", row.table).empty())
+            auto tables = Common::stringTableNames("en");
+            EXPECT_NE(std::find(tables.begin(), tables.end(), row.table), tables.end())
                 << "en/" << row.table << " is not shipped";
         } else {
             EXPECT_TRUE(Common::stringTableText("en", row.table, row.key).has_value())
