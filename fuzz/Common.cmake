@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_stored_settings SOURCES FuzzStoredSettings.cpp DEPS Common)
