@@ -1,0 +1,2 @@
+list(APPEND QUENNET_BENCH_SOURCES TypesetBench.cpp)
+list(APPEND QUENNET_BENCH_DEPS MathKit Geometry)
