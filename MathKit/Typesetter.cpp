@@ -263,8 +263,10 @@ std::optional<GlyphShape> assemble(const MathFont& font, const std::vector<Glyph
         total += part.fullAdvance;
     double shortest = total;
     for (std::size_t i = 0; i + 1 < chosen.size(); ++i) {
-        double m =
-            std::max(minOverlap, std::min(chosen[i].endConnector, chosen[i + 1].startConnector));
+        // Some fonts give connectors longer than their part; no part may vanish under the next.
+        double m = std::min({chosen[i].endConnector, chosen[i + 1].startConnector,
+                             chosen[i].fullAdvance, chosen[i + 1].fullAdvance});
+        m = std::max(minOverlap, m);
         maxOverlaps.push_back(m);
         shortest -= m;
     }
@@ -514,9 +516,11 @@ Box Layout::characters(const MathAtom& atom, std::string_view text, Style style,
         italic = f.italicCorrection(*glyph);
     }
     Box box;
-    // Text keeps its letters' advances; in math a lone letter's italic correction keeps it off
-    // its neighbour, and a subscript tucks back under it.
-    if (atom.fontStyle == FontStyle::text || points.size() != 1)
+    // A lone italic letter's correction keeps it off its neighbour, and a subscript tucks back
+    // under it. Upright characters keep their advances, so digits set one by one line up as a
+    // fused number would.
+    if (atom.type != MathAtomType::variable || atom.fontStyle != FontStyle::normal ||
+        points.size() != 1)
         italic = 0;
     box.isCharacter = points.size() == 1;
     box.width = x + italic;
@@ -640,8 +644,12 @@ Box Layout::radical(const MathAtom& atom, Style style, const DynamicColor& color
         auto degree = list(*atom.degree, Style{MathStyle::scriptScript, false}, color);
         const double raise = f.constant(C::radicalDegreeBottomRaisePercent) / 100 * signHeight;
         degree->position = {f.constant(C::radicalKernBeforeDegree), sign.ink.y0 + dy + raise};
-        signX = std::max(0.0, degree->position.x + degree->width +
-                                  f.constant(C::radicalKernAfterDegree));
+        signX = degree->position.x + degree->width + f.constant(C::radicalKernAfterDegree);
+        // A narrow degree would reach left of the sign's start: move both right instead.
+        if (signX < 0) {
+            degree->position.x -= signX;
+            signX = 0;
+        }
         box.ascent = std::max(box.ascent, degree->position.y + degree->ascent);
         box.descent = std::max(box.descent, degree->descent - degree->position.y);
         box.addList(std::move(degree), SubListKind::degree);
