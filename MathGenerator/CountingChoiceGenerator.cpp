@@ -70,7 +70,8 @@ CountingChoiceProblem CountingChoiceGenerator::generateProblem() const {
         text = "\nChoose **" + std::to_string(n) + "**\n\n[[✧choices-0]]";
         choices.reserve(numbers.size());
         for (std::int64_t number : numbers)
-            choices.emplace_back(EarlyMath::block(object, number, "\n", "\n"));
+            choices.push_back(
+                EarlyMath::plainDocument(EarlyMath::block(object, number, "\n", "\n")));
     }
     ZudoVire::ZudoVire statement(std::move(text),
                                  {EarlyMath::choicesWidget(std::move(choices), numbers, n)});

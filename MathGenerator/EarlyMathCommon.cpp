@@ -5,6 +5,7 @@
 #include "common/base/Text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace MathGenerator::EarlyMath {
 
@@ -71,12 +72,26 @@ ZudoVire::WidgetOptions numberFrameWidget(ZudoVire::NumberFrameWidgetOptions fra
     return ZudoVire::WidgetOptions("number-frame-0", std::move(frame));
 }
 
+ZudoVire::ZudoVire plainDocument(std::string text) {
+    // Emoji make parsing slow (every picture is its own text run), and number ranges are small,
+    // so a few hundred trees cover a whole practice run.
+    constexpr std::size_t maxKept = 512;
+    thread_local std::unordered_map<std::string, std::vector<ZudoVire::BlockNodePtr>> kept;
+    auto found = kept.find(text);
+    if (found == kept.end()) {
+        if (kept.size() >= maxKept)
+            kept.clear();
+        found = kept.emplace(text, ZudoVire::ZudoVire::parse(text)).first;
+    }
+    return ZudoVire::ZudoVire(std::move(text), found->second);
+}
+
 std::vector<ZudoVire::ZudoVire> numberDocuments(std::string_view prefix,
                                                 const std::vector<std::int64_t>& numbers) {
     std::vector<ZudoVire::ZudoVire> documents;
     documents.reserve(numbers.size());
     for (std::int64_t number : numbers)
-        documents.emplace_back(std::string(prefix) + std::to_string(number));
+        documents.push_back(plainDocument(std::string(prefix) + std::to_string(number)));
     return documents;
 }
 

@@ -60,6 +60,11 @@ numberFrame(std::int64_t numFrames, bool showNumbers,
 // "number-frame-0" bound to the frame.
 ZudoVire::WidgetOptions numberFrameWidget(ZudoVire::NumberFrameWidgetOptions frame);
 
+// A document without widgets (a number, a row of pictures). The same few texts come up again and
+// again, so their parsed trees are kept (a bounded number per thread) and shared: each call
+// still makes a new document with its own identity.
+ZudoVire::ZudoVire plainDocument(std::string text);
+
 // One document per number: the prefix of hash marks followed by the number.
 std::vector<ZudoVire::ZudoVire> numberDocuments(std::string_view prefix,
                                                 const std::vector<std::int64_t>& numbers);

@@ -34,7 +34,8 @@ MatchNumbersProblem MatchNumbersGenerator::generateProblem() const {
         std::vector<ZudoVire::ZudoVire> documents;
         documents.reserve(values.size());
         for (std::int64_t value : values)
-            documents.emplace_back(value > 0 ? EarlyMath::run(object, value) : " ");
+            documents.push_back(
+                EarlyMath::plainDocument(value > 0 ? EarlyMath::run(object, value) : " "));
         return documents;
     };
 

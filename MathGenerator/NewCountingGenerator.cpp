@@ -16,7 +16,7 @@ NewCountingProblem NewCountingGenerator::generateProblem() const {
     std::string object = objects_.drawRequired(random, typeName());
     std::int64_t n = random.uniform(c.min, c.max);
 
-    ZudoVire::ZudoVire item("#" + object);
+    ZudoVire::ZudoVire item = EarlyMath::plainDocument("#" + object);
     ZudoVire::OrdererWidgetOptions orderer;
     orderer.items = {item};
     // The answer repeats the very item, so the orderer's identity comparison matches it.

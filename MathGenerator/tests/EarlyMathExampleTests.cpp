@@ -55,6 +55,18 @@ TEST(EarlyMathObjects, EmptyTextDrawsNothingAndTakesNoWord) {
     EXPECT_FALSE(EarlyMath::Objects("").draw(MathGenerator::generatorRandom()));
 }
 
+TEST(EarlyMathPlainDocument, SharesTheParsedTreeButNotTheIdentity) {
+    const std::string text = times(apple, 5) + "\n" + times(apple, 2);
+    auto first = EarlyMath::plainDocument(text);
+    auto second = EarlyMath::plainDocument(text);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.content(), text);
+    EXPECT_EQ(first.description(), ZudoVire::ZudoVire(text).description());
+    EXPECT_EQ(second.description(), first.description());
+    EXPECT_EQ(EarlyMath::plainDocument("###3").description(),
+              ZudoVire::ZudoVire("###3").description());
+}
+
 struct BlockCase {
     std::int64_t n;
     std::string groupSeparator;
