@@ -5,6 +5,10 @@ target_compile_options(quennet_options INTERFACE -Wall -Wextra -Wpedantic)
 if(QUENNET_WERROR)
   target_compile_options(quennet_options INTERFACE -Werror)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports false overlapping copies inside std::string at -O2/-O3 (fixed in GCC 13).
+  target_compile_options(quennet_options INTERFACE -Wno-restrict)
+endif()
 if(QUENNET_SANITIZE)
   target_compile_options(quennet_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
