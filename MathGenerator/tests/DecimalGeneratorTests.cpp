@@ -431,7 +431,8 @@ TEST(DecimalGenerators, PlainConstructorsKeepTheDefaults) {
     EXPECT_EQ(DecimalSubtractGenerator().constraint().range, (ClosedRange{0, 10}));
     EXPECT_EQ(DecimalCompareGenerator().constraint().range, (ClosedRange{0, 10}));
     EXPECT_EQ(DecimalCompareGenerator().constraint().maxDecimals, 3);
-    const auto& rounding = DecimalRoundingGenerator().constraint();
+    DecimalRoundingGenerator roundingGenerator;
+    const auto& rounding = roundingGenerator.constraint();
     EXPECT_EQ(rounding.precisionRange, (ClosedRange{-3, 3}));
     EXPECT_EQ(rounding.range, (ClosedRange{0, 1000}));
     EXPECT_EQ(rounding.maxDecimals, 3);

@@ -387,13 +387,15 @@ TEST(FractionGenerators, PlainConstructorsKeepTheDefaults) {
     EXPECT_EQ(FractionSubtractGenerator().constraint().range, (ClosedRange{2, 100}));
     EXPECT_EQ(FractionMultiplyGenerator().constraint().range, (ClosedRange{2, 100}));
     EXPECT_EQ(FractionDivideGenerator().constraint().range, (ClosedRange{1, 100}));
-    const auto& simplify = FractionSimplifyGenerator().constraint();
+    FractionSimplifyGenerator simplifyGenerator;
+    const auto& simplify = simplifyGenerator.constraint();
     EXPECT_EQ(simplify.min, 0);
     EXPECT_EQ(simplify.max, 100);
     EXPECT_EQ(simplify.minFactor, 1);
     EXPECT_EQ(simplify.maxFactor, 10);
     EXPECT_EQ(simplify.type, FractionType::proper);
-    const auto& compare = FractionCompareGenerator().constraint();
+    FractionCompareGenerator compareGenerator;
+    const auto& compare = compareGenerator.constraint();
     EXPECT_EQ(compare.range, (ClosedRange{1, 100}));
     EXPECT_EQ(compare.type, FractionType::proper);
     EXPECT_EQ(compare.relation, FractionsRelation::any);

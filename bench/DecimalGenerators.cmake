@@ -1,0 +1,2 @@
+list(APPEND QUENNET_BENCH_SOURCES DecimalGeneratorBench.cpp)
+list(APPEND QUENNET_BENCH_DEPS MathGenerator)

@@ -1,0 +1,77 @@
+// Learner text against the answer checks of generated fraction and decimal problems. The first
+// byte picks the generator, the next eight seed its draws, the rest is the typed answer. Every
+// check returns for any bytes, and each problem accepts its own revealed answer.
+#include "MathGenerator/DecimalAddGenerator.h"
+#include "MathGenerator/DecimalFromFractionGenerator.h"
+#include "MathGenerator/DecimalRoundingGenerator.h"
+#include "MathGenerator/DecimalSubtractGenerator.h"
+#include "MathGenerator/DecimalToFractionGenerator.h"
+#include "MathGenerator/FractionAddGenerator.h"
+#include "MathGenerator/FractionDivideGenerator.h"
+#include "MathGenerator/FractionMultiplyGenerator.h"
+#include "MathGenerator/FractionSimplifyGenerator.h"
+#include "MathGenerator/FractionSubtractGenerator.h"
+#include "ZudoVire/MathWidgetOptions.h"
+#include "ZudoVire/Node.h"
+
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace MathGenerator;
+
+const std::vector<std::shared_ptr<const ProblemGenerator>>& generators() {
+    static const auto* all = new std::vector<std::shared_ptr<const ProblemGenerator>>{
+        std::make_shared<FractionAddGenerator>(),
+        std::make_shared<FractionSubtractGenerator>([](auto& c) {
+            c.range = {1, 12};
+        }),
+        std::make_shared<FractionMultiplyGenerator>(),
+        std::make_shared<FractionDivideGenerator>(),
+        std::make_shared<FractionSimplifyGenerator>(),
+        std::make_shared<DecimalAddGenerator>(),
+        std::make_shared<DecimalSubtractGenerator>(),
+        std::make_shared<DecimalRoundingGenerator>(),
+        std::make_shared<DecimalFromFractionGenerator>(),
+        std::make_shared<DecimalToFractionGenerator>(),
+    };
+    return *all;
+}
+
+const ZudoVire::MathInputWidgetOptions* mathInput(const Problem& problem) {
+    for (const auto& block : problem.statement().root()) {
+        if (block->kind() != ZudoVire::NodeKind::widget)
+            continue;
+        const auto& widget = static_cast<const ZudoVire::WidgetNode&>(*block);
+        if (const auto* options = std::any_cast<ZudoVire::MathInputWidgetOptions>(&widget.options))
+            return options;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 9)
+        return 0;
+    const auto& all = generators();
+    const auto& generator = *all[data[0] % all.size()];
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, data + 1, sizeof seed);
+    std::string typed(reinterpret_cast<const char*>(data + 9), size - 9);
+
+    GeneratorRandomScope scope(std::make_shared<const Numerics::Random>(
+        std::make_shared<Numerics::SeededWordSource>(seed)));
+    auto problem = generator.generate();
+    const auto* input = mathInput(*problem);
+    if (!input || !input->isCorrect(input->answer))
+        __builtin_trap();
+    (void)input->isCorrect(typed);
+    return 0;
+}
