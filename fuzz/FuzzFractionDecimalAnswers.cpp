@@ -1,6 +1,7 @@
 // Learner text against the answer checks of generated fraction and decimal problems. The first
-// byte picks the generator, the next eight seed its draws, the rest is the typed answer. Every
-// check returns for any bytes, and each problem accepts its own revealed answer.
+// byte picks the generator, the second seeds its draws, the rest is the typed answer. Every
+// check returns for any bytes, and each problem accepts its own revealed answer. Problems are
+// kept per (generator, seed), so the runs go to the checks rather than to making problems.
 #include "MathGenerator/DecimalAddGenerator.h"
 #include "MathGenerator/DecimalFromFractionGenerator.h"
 #include "MathGenerator/DecimalRoundingGenerator.h"
@@ -17,7 +18,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,23 +56,29 @@ const ZudoVire::MathInputWidgetOptions* mathInput(const Problem& problem) {
     return nullptr;
 }
 
+// The problem of a generator and seed, made and checked against its own answer once.
+const ZudoVire::MathInputWidgetOptions& problemInput(std::size_t generator, std::uint8_t seed) {
+    static auto* problems =
+        new std::map<std::pair<std::size_t, std::uint8_t>, std::shared_ptr<const Problem>>();
+    auto& problem = (*problems)[{generator, seed}];
+    if (!problem) {
+        GeneratorRandomScope scope(std::make_shared<const Numerics::Random>(
+            std::make_shared<Numerics::SeededWordSource>(seed)));
+        problem = generators()[generator]->generate();
+        const auto* input = mathInput(*problem);
+        if (!input || !input->isCorrect(input->answer))
+            __builtin_trap();
+    }
+    return *mathInput(*problem);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 9)
+    if (size < 2)
         return 0;
-    const auto& all = generators();
-    const auto& generator = *all[data[0] % all.size()];
-    std::uint64_t seed = 0;
-    std::memcpy(&seed, data + 1, sizeof seed);
-    std::string typed(reinterpret_cast<const char*>(data + 9), size - 9);
-
-    GeneratorRandomScope scope(std::make_shared<const Numerics::Random>(
-        std::make_shared<Numerics::SeededWordSource>(seed)));
-    auto problem = generator.generate();
-    const auto* input = mathInput(*problem);
-    if (!input || !input->isCorrect(input->answer))
-        __builtin_trap();
-    (void)input->isCorrect(typed);
+    const auto& input = problemInput(data[0] % generators().size(), data[1]);
+    std::string typed(reinterpret_cast<const char*>(data + 2), size - 2);
+    (void)input.isCorrect(typed);
     return 0;
 }
