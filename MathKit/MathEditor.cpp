@@ -226,7 +226,7 @@ MathEditor::MathEditor(MathList list) {
 void MathEditor::setMathList(MathList list) {
     normalize(list);
     list_ = std::move(list);
-    cursor_ = IndexPath(list_.atoms.size());
+    cursor_ = IndexPath(endIndex(list_));
 }
 
 bool MathEditor::setCursor(const IndexPath& cursor) {

@@ -157,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // At the start of a list with content nothing outside it is deleted: the caret moves.
         Typing{"3/4LB", "\\frac{3|}{4}", "\\frac{3}{4}"},
         Typing{"1+r4LB", "1+|\\sqrt{4}", "1+\\sqrt{4}"},
-        Typing{"1+3/4ULB", "1+|\\frac{3}{4}", "1+\\frac{3}{4}"},
-        Typing{"2^3LB", "|2^{3}", "2^{3}"},
+        Typing{"1+3/4ULB", "1+|\\frac{3}{4}", "1+\\frac{3}{4}"}, Typing{"2^3LB", "|2^{3}", "2^{3}"},
         // Removing the fraction in an otherwise empty slot leaves the slot's placeholder.
         Typing{"1/2/B", "\\frac{1}{2|}", "\\frac{1}{2}"},
         Typing{"r/B", "\\sqrt{|\\square}", "\\sqrt{\\square}"}));
@@ -312,6 +311,12 @@ TEST(MathEditor, SetListReadsBackInEditableForm) {
     editor.setMathList(MathList({bare}));
     EXPECT_EQ(editor.mathList(), *buildMathList("\\sqrt{\\square}"));
     EXPECT_TRUE(isWellFormedForEditing(editor.mathList()));
+
+    // A lone placeholder is a slot to type into, even at the top.
+    editor.setMathList(*buildMathList("\\square"));
+    EXPECT_EQ(editor.cursor(), IndexPath(0));
+    type(editor, "5");
+    EXPECT_EQ(editor.latex(), "5");
 
     editor.setMathList(MathList());
     EXPECT_TRUE(editor.empty());
