@@ -22,5 +22,7 @@ int usageError(std::string_view message);
 
 int runParse(std::span<const std::string_view> args);
 int runEval(std::span<const std::string_view> args);
+int runCatalog(std::span<const std::string_view> args);
+int runGenerate(std::span<const std::string_view> args);
 
 } // namespace Cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Cli {
+
+// What `quennet-cli generate KEY [-n N] [--try TEXT]...` asks for.
+struct GenerateArguments {
+    std::string key;
+    std::int64_t count = 1;
+    std::vector<std::string> tries;
+};
+
+// The largest N that -n takes: enough for any content check, small enough to stop a typo of a
+// few extra digits from running for hours.
+inline constexpr std::int64_t maxGenerateCount = 1000000;
+
+// Reads the arguments after "generate". Options and the key may come in any order; "--" ends
+// the options, and whatever follows --try is its text, even when it starts with "-". Anything
+// else gives a one-line message for the user.
+std::variant<GenerateArguments, std::string>
+parseGenerateArguments(std::span<const std::string_view> args);
+
+} // namespace Cli
