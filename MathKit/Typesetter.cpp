@@ -764,7 +764,11 @@ Box Layout::largeOperator(const MathAtom& atom, Style style, const DynamicColor&
         box.width = shape.advance;
         box.ascent = std::max(0.0, shape.ink.y1 + dy);
         box.descent = std::max(0.0, -(shape.ink.y0 + dy));
-        box.superscriptKern = shape.italic;
+        // An operator's advance already holds its italic correction: the subscript tucks in by
+        // it, limits move apart by it. Fonts that give none may still overhang their advance;
+        // the superscript clears that.
+        box.subscriptKern = -shape.italic;
+        box.superscriptKern = std::max(0.0, shape.ink.x1 - shape.advance);
         box.add(std::move(run));
         limits = display && points.front() != U'∫';
     } else {
@@ -971,7 +975,7 @@ void Layout::attachLimits(Box& box, const MathAtom& atom, Style style, const Dyn
         lower = list(*atom.subscript, style.subscript(), color);
         width = std::max(width, lower->width);
     }
-    const double italic = box.superscriptKern;
+    const double italic = -box.subscriptKern;
     const double opX = (width - box.width) / 2;
     box.shift(opX, 0);
     if (upper) {

@@ -219,6 +219,18 @@ TEST(TypesetterScripts, ASubscriptTucksUnderASlantedLetter) {
     EXPECT_NEAR(plain->atoms[0].x1, f.advance(italicF) + correction, eps);
 }
 
+TEST(TypesetterScripts, IntegralsTuckTheirSubscriptIn) {
+    // The operator's advance holds its italic correction; only the subscript moves back by it.
+    const MathFont f = mathFont(MathFontType::latinModern);
+    auto root = layout("\\int_{0}^{1}", MathStyle::text, MathFontType::latinModern);
+    const GlyphId integral = *f.glyph(U'∫');
+    ASSERT_GT(f.italicCorrection(integral), 0);
+    const ListDisplay* sup = root->atoms[0].subList(SubListKind::superscript);
+    const ListDisplay* sub = root->atoms[0].subList(SubListKind::subscript);
+    EXPECT_NEAR(sup->position.x, f.advance(integral), eps);
+    EXPECT_NEAR(sup->position.x - sub->position.x, f.italicCorrection(integral), eps);
+}
+
 TEST_P(TypesetterFonts, RadicalsClearTheirRadicandAndCarryTheirDegree) {
     const MathFont f = font();
     for (const char* latex : {"\\sqrt{2}", "\\sqrt{x^{2}+1}",

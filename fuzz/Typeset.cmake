@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_typeset SOURCES FuzzTypeset.cpp DEPS MathKit)
