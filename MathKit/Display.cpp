@@ -6,6 +6,16 @@
 
 namespace MathKit {
 
+Geometry::Rect GlyphRunDisplay::inkBounds() const {
+    Geometry::Rect ink = Geometry::Rect::null;
+    for (const PlacedGlyph& placed : glyphs) {
+        const Geometry::Rect glyph = font.bounds(placed.glyph);
+        if (glyph.width() > 0 || glyph.height() > 0)
+            ink = ink.unionWith(glyph.offset(position.toVec() + placed.origin.toVec()));
+    }
+    return ink;
+}
+
 void GlyphRunDisplay::draw(Geometry::GraphicsContext& context, Geometry::Point origin) const {
     if (glyphs.empty())
         return;
@@ -17,9 +27,22 @@ void GlyphRunDisplay::draw(Geometry::GraphicsContext& context, Geometry::Point o
     context.drawPath(Geometry::DrawMode::fill);
 }
 
+Geometry::Rect TextLineDisplay::inkBounds() const {
+    // Colour glyphs (emoji) may have no outline; their box stands in for their ink.
+    const Geometry::Rect outline = line->glyphPathBounds();
+    Geometry::Rect ink = bounds();
+    if (outline.width() > 0 || outline.height() > 0)
+        ink = ink.unionWith(outline.offset(position.toVec()));
+    return ink;
+}
+
 void TextLineDisplay::draw(Geometry::GraphicsContext& context, Geometry::Point origin) const {
     context.setTextPosition(origin + position.toVec());
     context.drawTextLine(*line);
+}
+
+Geometry::Rect RuleDisplay::inkBounds() const {
+    return bounds();
 }
 
 void RuleDisplay::draw(Geometry::GraphicsContext& context, Geometry::Point origin) const {
@@ -32,6 +55,13 @@ const ListDisplay* AtomSlot::subList(SubListKind kind) const {
         if (sub.kind == kind)
             return sub.display;
     return nullptr;
+}
+
+Geometry::Rect ListDisplay::inkBounds() const {
+    Geometry::Rect ink = Geometry::Rect::null;
+    for (const auto& child : children)
+        ink = ink.unionWith(child->inkBounds());
+    return ink.isEmpty() ? ink : ink.offset(position.toVec());
 }
 
 void ListDisplay::draw(Geometry::GraphicsContext& context, Geometry::Point origin) const {

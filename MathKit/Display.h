@@ -45,6 +45,10 @@ public:
     Geometry::Rect bounds() const {
         return {position.x, position.y - descent, position.x + width, position.y + ascent};
     }
+    // What the display draws, in the parent's coordinates; Rect::null when it draws nothing.
+    // Glyphs may reach past the box (a slanted f, an integral sign), so pictures of a formula
+    // are sized by its ink as well as its box.
+    virtual Geometry::Rect inkBounds() const = 0;
     // Draws with the parent's origin at `origin` in the context's coordinates.
     virtual void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const = 0;
 };
@@ -66,6 +70,7 @@ public:
     // What the glyphs show (UTF-8), for descriptions.
     std::string text;
 
+    Geometry::Rect inkBounds() const override;
     void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const override;
 };
 
@@ -77,6 +82,7 @@ public:
 
     std::shared_ptr<const Geometry::TextLine> line;
 
+    Geometry::Rect inkBounds() const override;
     void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const override;
 };
 
@@ -87,6 +93,7 @@ public:
 
     Geometry::DynamicColor color;
 
+    Geometry::Rect inkBounds() const override;
     void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const override;
 };
 
@@ -127,6 +134,7 @@ public:
     // Not empty for the rendering of LaTeX that did not build: the builder's reason.
     std::string error;
 
+    Geometry::Rect inkBounds() const override;
     void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const override;
     // Draws with this list's baseline start at `origin`.
     void draw(Geometry::GraphicsContext& context) const { draw(context, Geometry::Point{}); }

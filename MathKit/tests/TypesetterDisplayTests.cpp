@@ -128,6 +128,25 @@ TEST(TypesetterDrawing, AnEmptyListDrawsNothing) {
     EXPECT_EQ(root->closestIndex({50, 3}), IndexPath(0));
 }
 
+TEST(TypesetterDrawing, InkMayReachPastTheBox) {
+    // STIX's italic f overhangs its advance on the right, Termes's reaches left of its origin.
+    auto stix = layout("f");
+    EXPECT_GT(stix->inkBounds().x1, stix->width);
+    auto termes = layout("f", MathStyle::display, MathFontType::termes);
+    EXPECT_LT(termes->inkBounds().x0, 0);
+    // Ink is what is drawn: glyphs, rules and text lines, wherever they are nested.
+    auto root = layout("\\frac{1}{\\sqrt{2}}+🍎");
+    Rect drawn = Rect::null;
+    for (const auto& [r, at] : all<GlyphRunDisplay>(*root))
+        drawn = drawn.unionWith(ink(*r, at));
+    for (const auto& [rule, at] : all<RuleDisplay>(*root))
+        drawn = drawn.unionWith(rule->bounds().offset(at.toVec() - rule->position.toVec()));
+    for (const auto& [line, at] : all<TextLineDisplay>(*root))
+        drawn = drawn.unionWith(line->bounds().offset(at.toVec() - line->position.toVec()));
+    EXPECT_TRUE(root->inkBounds().approxEquals(drawn, eps));
+    EXPECT_TRUE(typesetter().typeset(MathList())->inkBounds().isEmpty());
+}
+
 TEST(TypesetterCaret, CaretsStandBetweenAtomsOfNestedLists) {
     auto root = layout("\\frac{12}{3}+x^{2}");
     const AtomSlot& fraction = root->atoms[0];
