@@ -53,7 +53,8 @@ public:
     virtual void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const = 0;
 };
 
-// Glyphs of the math font, filled with one colour.
+// Glyphs of the math font, filled with one colour. Its ascent and descent are those of the
+// glyphs' ink, which for an accent lies wholly above the baseline.
 class GlyphRunDisplay final : public Display {
 public:
     struct PlacedGlyph {
@@ -136,8 +137,8 @@ public:
 
     Geometry::Rect inkBounds() const override;
     void draw(Geometry::GraphicsContext& context, Geometry::Point origin) const override;
-    // Draws with this list's baseline start at `origin`.
-    void draw(Geometry::GraphicsContext& context) const { draw(context, Geometry::Point{}); }
+    // Draws with this list's baseline start at the context's origin.
+    void draw(Geometry::GraphicsContext& context) const { draw(context, -position); }
 
     // In this list's coordinates (its own position left out). Absent when the index does not
     // name a place of the list.
