@@ -1,0 +1,166 @@
+#pragma once
+
+#include "MathKit/Display.h"
+#include "MathKit/MathEditor.h"
+#include "MathKit/MathList.h"
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace UiKit {
+
+// An editable formula: the math list of an editor, typeset, with a caret. Keys come from a
+// MathKeyboard (pressKey) or a hardware keyboard; a tap places the caret. Every edit emits
+// `edited`, return emits `submitted`.
+class MathField : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // The finalised list as LaTeX, the text an answer is judged by. Writing LaTeX that does
+    // not build leaves the list as it is (loadLatex tells).
+    Q_PROPERTY(QString latex READ latex WRITE setLatex NOTIFY latexChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY latexChanged)
+    Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontChanged)
+    Q_PROPERTY(QString fontType READ fontType WRITE setFontType NOTIFY fontChanged)
+    // Reset, text and caret follow the label colour of the appearance.
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor RESET resetTextColor NOTIFY
+                   colorsChanged)
+    Q_PROPERTY(QColor caretColor READ caretColor WRITE setCaretColor RESET resetCaretColor NOTIFY
+                   colorsChanged)
+    // Clear unless set.
+    Q_PROPERTY(
+        QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY colorsChanged)
+    Q_PROPERTY(qreal leftInset READ leftInset WRITE setLeftInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal topInset READ topInset WRITE setTopInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal bottomInset READ bottomInset WRITE setBottomInset NOTIFY insetsChanged)
+    // Whether the caret blinks while the field has focus; off, it stays on (screenshots).
+    Q_PROPERTY(bool caretBlinks READ caretBlinks WRITE setCaretBlinks NOTIFY caretChanged)
+    // Shown while the field has active focus, or always when set.
+    Q_PROPERTY(
+        bool alwaysShowsCaret READ alwaysShowsCaret WRITE setAlwaysShowsCaret NOTIFY caretChanged)
+    Q_PROPERTY(bool caretVisible READ caretVisible NOTIFY caretChanged)
+    // In the item's coordinates.
+    Q_PROPERTY(QRectF caretRect READ caretRect NOTIFY caretChanged)
+    // The size of the display, in points.
+    Q_PROPERTY(qreal displayWidth READ displayWidth NOTIFY displayChanged)
+    Q_PROPERTY(qreal ascent READ ascent NOTIFY displayChanged)
+    Q_PROPERTY(qreal descent READ descent NOTIFY displayChanged)
+
+public:
+    explicit MathField(QQuickItem* parent = nullptr);
+
+    const MathKit::MathEditor& editor() const { return editor_; }
+    const MathKit::MathList& mathList() const { return editor_.mathList(); }
+    // Replaces the list, caret at the end; no `edited`, as the learner did not edit.
+    void setMathList(MathKit::MathList list);
+
+    QString latex() const;
+    void setLatex(const QString& latex);
+    // False, and nothing changed, when the LaTeX does not build.
+    Q_INVOKABLE bool loadLatex(const QString& latex);
+    Q_INVOKABLE void clear();
+    bool empty() const { return editor_.empty(); }
+
+    // A key of the math keyboard by its identifier ("digit7", "fraction", "done"); false for
+    // an unknown identifier.
+    Q_INVOKABLE bool pressKey(const QString& identifier);
+    // Typed characters, each as its keyboard key; stops at the first that has none and
+    // returns false.
+    Q_INVOKABLE bool typeText(const QString& text);
+    // The caret to the place nearest to a point of the item.
+    Q_INVOKABLE void placeCaret(QPointF point);
+
+    qreal fontSize() const { return fontSize_; }
+    void setFontSize(qreal size);
+    QString fontType() const { return fontType_; }
+    void setFontType(const QString& type);
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+    void resetTextColor();
+    QColor caretColor() const;
+    void setCaretColor(const QColor& color);
+    void resetCaretColor();
+    QColor backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const QColor& color);
+    bool dark() const { return dark_; }
+    void setDark(bool dark);
+    qreal leftInset() const { return insets_[0]; }
+    void setLeftInset(qreal inset) { setInset(0, inset); }
+    qreal topInset() const { return insets_[1]; }
+    void setTopInset(qreal inset) { setInset(1, inset); }
+    qreal rightInset() const { return insets_[2]; }
+    void setRightInset(qreal inset) { setInset(2, inset); }
+    qreal bottomInset() const { return insets_[3]; }
+    void setBottomInset(qreal inset) { setInset(3, inset); }
+    bool caretBlinks() const { return caretBlinks_; }
+    void setCaretBlinks(bool blinks);
+    bool alwaysShowsCaret() const { return alwaysShowsCaret_; }
+    void setAlwaysShowsCaret(bool shows);
+    bool caretVisible() const;
+    QRectF caretRect() const;
+    qreal displayWidth() const { return display_ ? display_->width : 0; }
+    qreal ascent() const { return display_ ? display_->ascent : 0; }
+    qreal descent() const { return display_ ? display_->descent : 0; }
+    const MathKit::ListDisplay* display() const { return display_.get(); }
+
+    // The start of the display's baseline in the item's coordinates (after scrolling).
+    QPointF baselineStart() const;
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void latexChanged();
+    // Every change the learner makes to the list.
+    void edited();
+    // Return, on the keyboard or a hardware key.
+    void submitted();
+    void fontChanged();
+    void colorsChanged();
+    void insetsChanged();
+    void caretChanged();
+    void displayChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void apply(const MathKit::EditResult& result);
+    void setInset(int which, qreal inset);
+    void relayout();
+    void updateMetrics();
+    void restartBlink();
+    void scrollToCaret();
+    double caretWidth() const;
+    // The list's caret stops vertically: at least the caret's reach at the root.
+    double contentAscent() const;
+    double contentDescent() const;
+
+    MathKit::MathEditor editor_;
+    qreal fontSize_ = 24;
+    QString fontType_ = QStringLiteral("latinModern");
+    QColor textColor_;
+    QColor caretColor_;
+    QColor backgroundColor_ = Qt::transparent;
+    bool dark_ = false;
+    qreal insets_[4] = {2, 2, 2, 2};
+    bool caretBlinks_ = true;
+    bool alwaysShowsCaret_ = false;
+    bool blinkOn_ = true;
+    double scroll_ = 0;
+    QTimer blink_;
+    std::shared_ptr<const MathKit::ListDisplay> display_;
+};
+
+} // namespace UiKit

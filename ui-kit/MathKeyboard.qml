@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Window
+import UiKit
+
+// The on-screen math keyboard, built from plain items so it looks the same on every renderer.
+// Every key is a touch cell at least `minimumKeySize` points each way; while keys of that size
+// fit, the keyboard stays under `maximumHeightFraction` of `screenHeight`. Keys go to
+// `target`, a MathField, and are announced by keyPressed.
+Rectangle {
+    id: keyboard
+
+    property MathField target: null
+    // The app's dark palette.
+    property bool dark: false
+    property real screenHeight: Window.height > 0 ? Window.height : 800
+    property real maximumHeightFraction: 0.4
+    property real minimumKeySize: 44
+    property real maximumKeyHeight: 54
+
+    readonly property var rows: MathKeyboardLayout.rows
+    readonly property int columns: MathKeyboardLayout.columns
+    // Narrow phones get narrower gaps, so that the touch cells stay 44 points wide.
+    readonly property real gap: width < 360 ? 4 : 6
+    readonly property real padding: gap / 2 + 1
+    readonly property real cellWidth: (width - 2 * padding) / columns
+    readonly property real cellHeight: Math.max(
+        minimumKeySize + gap,
+        Math.min(maximumKeyHeight + gap,
+                 (maximumHeightFraction * screenHeight - 2 * padding - 1) / rows.length))
+
+    readonly property QtObject colors: QtObject {
+        readonly property color background: keyboard.dark ? "#1c1c1e" : "#d1d4da"
+        readonly property color characterKey: keyboard.dark ? "#5c5c60" : "#ffffff"
+        readonly property color operationKey: keyboard.dark ? "#47474b" : "#e9ebef"
+        readonly property color editingKey: keyboard.dark ? "#3a3a3d" : "#acb1ba"
+        readonly property color doneKey: keyboard.dark ? "#0a84ff" : "#007aff"
+        readonly property color pressedKey: keyboard.dark ? "#7d7d82" : "#bfc3cb"
+        readonly property color text: keyboard.dark ? "#ffffff" : "#000000"
+        readonly property color doneText: "#ffffff"
+        readonly property color shadow: keyboard.dark ? "#000000" : "#898a8d"
+    }
+
+    signal keyPressed(string identifier)
+
+    function press(identifier) {
+        if (target)
+            target.pressKey(identifier)
+        keyPressed(identifier)
+    }
+
+    implicitWidth: columns * (minimumKeySize + 8) + 2 * padding
+    implicitHeight: rows.length * cellHeight + 2 * padding
+    color: colors.background
+
+    Column {
+        x: keyboard.padding
+        y: keyboard.padding
+
+        Repeater {
+            model: keyboard.rows
+
+            delegate: Row {
+                id: row
+                required property var modelData
+
+                Repeater {
+                    model: row.modelData
+
+                    delegate: Item {
+                        id: cell
+                        required property var modelData
+                        readonly property string role: modelData.role
+                        readonly property bool formula: modelData.latexLabel !== ""
+
+                        objectName: "key_" + modelData.identifier
+                        width: keyboard.cellWidth * modelData.width
+                        height: keyboard.cellHeight
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.accessibilityLabel
+
+                        Rectangle {
+                            x: key.x
+                            y: key.y + 1
+                            width: key.width
+                            height: key.height
+                            radius: key.radius
+                            color: keyboard.colors.shadow
+                        }
+
+                        Rectangle {
+                            id: key
+                            anchors.fill: parent
+                            anchors.margins: keyboard.gap / 2
+                            radius: 5
+                            color: area.pressed ? keyboard.colors.pressedKey
+                                 : cell.role === "done" ? keyboard.colors.doneKey
+                                 : cell.role === "editing" ? keyboard.colors.editingKey
+                                 : cell.role === "character" ? keyboard.colors.characterKey
+                                 : keyboard.colors.operationKey
+
+                            Text {
+                                visible: !cell.formula
+                                anchors.centerIn: parent
+                                text: cell.modelData.label
+                                color: cell.role === "done" ? keyboard.colors.doneText
+                                                            : keyboard.colors.text
+                                font.pixelSize: Math.round(Math.min(key.height * 0.5, 24))
+                            }
+
+                            Loader {
+                                active: cell.formula
+                                anchors.centerIn: parent
+                                sourceComponent: MathLabel {
+                                    latex: cell.modelData.latexLabel
+                                    fontSize: Math.min(key.height * 0.42, 22)
+                                    mode: MathLabel.Text
+                                    color: keyboard.colors.text
+                                }
+                            }
+                        }
+
+                        MouseArea {
+                            id: area
+                            anchors.fill: parent
+                            onClicked: keyboard.press(cell.modelData.identifier)
+                            // Held down, the editing keys repeat.
+                            onPressAndHold: if (cell.role === "editing") repeat.start()
+                            onReleased: repeat.stop()
+                            onCanceled: repeat.stop()
+                        }
+
+                        Timer {
+                            id: repeat
+                            interval: 90
+                            repeat: true
+                            onTriggered: keyboard.press(cell.modelData.identifier)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+#include "ui-kit/MathLabel.h"
+
+#include "ui-kit/MathRendering.h"
+#include "ui-kit/QPainterContext.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace UiKit {
+
+MathLabel::MathLabel(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    relayout();
+}
+
+void MathLabel::setLatex(const QString& latex) {
+    if (latex_ == latex)
+        return;
+    latex_ = latex;
+    emit latexChanged();
+    relayout();
+}
+
+void MathLabel::setFontSize(qreal size) {
+    if (fontSize_ == size)
+        return;
+    fontSize_ = size;
+    emit fontChanged();
+    relayout();
+}
+
+void MathLabel::setFontType(const QString& type) {
+    if (fontType_ == type)
+        return;
+    fontType_ = type;
+    emit fontChanged();
+    relayout();
+}
+
+QColor MathLabel::color() const {
+    if (color_.isValid())
+        return color_;
+    return toQColor(MathKit::Typesetter::defaultTextColor().resolve(
+        dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light));
+}
+
+void MathLabel::setColor(const QColor& color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    emit colorChanged();
+    relayout();
+}
+
+void MathLabel::resetColor() {
+    setColor(QColor());
+}
+
+void MathLabel::setDark(bool dark) {
+    if (dark_ == dark)
+        return;
+    dark_ = dark;
+    emit darkChanged();
+    if (!color_.isValid())
+        emit colorChanged();
+    update();
+}
+
+void MathLabel::setMode(Mode mode) {
+    if (mode_ == mode)
+        return;
+    mode_ = mode;
+    emit modeChanged();
+    relayout();
+}
+
+void MathLabel::setHorizontalAlignment(Qt::Alignment alignment) {
+    if (alignment_ == alignment)
+        return;
+    alignment_ = alignment;
+    emit horizontalAlignmentChanged();
+    update();
+}
+
+void MathLabel::setInset(int which, qreal inset) {
+    if (insets_[which] == inset)
+        return;
+    insets_[which] = inset;
+    emit insetsChanged();
+    updateMetrics();
+}
+
+qreal MathLabel::displayWidth() const {
+    return display_ ? display_->width : 0;
+}
+
+qreal MathLabel::ascent() const {
+    return display_ ? display_->ascent : 0;
+}
+
+qreal MathLabel::descent() const {
+    return display_ ? display_->descent : 0;
+}
+
+void MathLabel::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    relayout();
+}
+
+void MathLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        updateMetrics();
+}
+
+void MathLabel::relayout() {
+    // Bindings set many properties while the item is built; lay out once at the end.
+    if (!isComponentComplete())
+        return;
+    QString error;
+    const auto type = mathFontType(fontType_);
+    std::shared_ptr<const MathKit::Typesetter> typesetter;
+    if (!type)
+        error = QStringLiteral("Unknown math font: ") + fontType_;
+    else
+        typesetter = mathTypesetter(*type, fontSize_, &error);
+    if (typesetter) {
+        display_ = typesetter->typesetLatex(latex_.toStdString(),
+                                            mode_ == Display ? MathKit::MathStyle::display
+                                                             : MathKit::MathStyle::text,
+                                            mathTextColor(color_));
+        error_ = QString::fromStdString(display_->error);
+    } else {
+        display_ = mathErrorDisplay(error, fontSize_);
+        error_ = error;
+    }
+    emit displayChanged();
+    updateMetrics();
+}
+
+void MathLabel::updateMetrics() {
+    const double a = ascent();
+    const double d = descent();
+    setImplicitSize(displayWidth() + insets_[0] + insets_[2], a + d + insets_[1] + insets_[3]);
+    setBaselineOffset(baselineStart().y());
+    update();
+}
+
+QPointF MathLabel::baselineStart() const {
+    const double a = ascent();
+    const double d = descent();
+    const double w = width() > 0 ? width() : implicitWidth();
+    const double h = height() > 0 ? height() : implicitHeight();
+    const double room = w - insets_[0] - insets_[2] - displayWidth();
+    double x = insets_[0];
+    if (alignment_ & Qt::AlignHCenter)
+        x += room / 2;
+    else if (alignment_ & Qt::AlignRight)
+        x += room;
+    // A taller label centres the formula vertically.
+    const double spare = h - insets_[1] - insets_[3] - (a + d);
+    return {x, insets_[1] + spare / 2 + a};
+}
+
+void MathLabel::paint(QPainter* painter) {
+    if (!display_)
+        return;
+    drawMathDisplay(*painter, *display_, baselineStart(),
+                    dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light);
+}
+
+QImage MathLabel::toImage(qreal scale) const {
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 1;
+    const double w = width() > 0 ? width() : implicitWidth();
+    const double h = height() > 0 ? height() : implicitHeight();
+    QImage image(std::max(1, int(std::ceil(w * scale))), std::max(1, int(std::ceil(h * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(fillColor().alpha() > 0 ? fillColor() : QColor(Qt::transparent));
+    if (display_) {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        drawMathDisplay(painter, *display_, baselineStart(),
+                        dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light);
+    }
+    return image;
+}
+
+bool MathLabel::saveImage(const QString& file, qreal scale) const {
+    return toImage(scale).save(file);
+}
+
+} // namespace UiKit
