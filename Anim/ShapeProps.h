@@ -16,11 +16,11 @@ using OptionalColor = std::optional<Geometry::DynamicColor>;
 // What a path is drawn with. An absent colour is not drawn; the line width and dash are in view
 // points.
 struct PathProps {
-    OptionalColor fillColor;
-    OptionalColor strokeColor;
+    OptionalColor fillColor{};
+    OptionalColor strokeColor{};
     double lineWidth = 1;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
-    std::optional<Geometry::LineDash> lineDash;
+    std::optional<Geometry::LineDash> lineDash{};
     friend bool operator==(const PathProps&, const PathProps&) = default;
 };
 
@@ -31,10 +31,10 @@ concept IntoPathProps = requires(const T& props) {
 };
 
 struct SegmentProps {
-    OptionalColor color;
+    OptionalColor color{};
     double lineWidth = 1;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
-    std::optional<Geometry::LineDash> lineDash;
+    std::optional<Geometry::LineDash> lineDash{};
 
     // Stroked only.
     PathProps pathProps() const { return {std::nullopt, color, lineWidth, lineCap, lineDash}; }
@@ -42,8 +42,8 @@ struct SegmentProps {
 };
 
 struct SectorProps {
-    OptionalColor fillColor;
-    OptionalColor strokeColor;
+    OptionalColor fillColor{};
+    OptionalColor strokeColor{};
     double lineWidth = 1;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
     double alpha = 1;
@@ -54,8 +54,8 @@ struct SectorProps {
 
 // Shared by reference between a circle shape and whoever styles it.
 struct CircleProps {
-    OptionalColor fillColor;
-    OptionalColor strokeColor;
+    OptionalColor fillColor{};
+    OptionalColor strokeColor{};
     double lineWidth = 1;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
     double alpha = 1;
@@ -66,8 +66,8 @@ struct CircleProps {
 
 // tipHeight and tipBase are in the arrow's local units.
 struct ArrowProps {
-    OptionalColor fillColor;
-    OptionalColor strokeColor;
+    OptionalColor fillColor{};
+    OptionalColor strokeColor{};
     double lineWidth = 1;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
     double tipHeight = 6;
@@ -83,14 +83,14 @@ struct ArrowProps {
 // radius are in view points.
 struct PointProps {
     double radius = 5;
-    OptionalColor fillColor;
-    OptionalColor strokeColor;
+    OptionalColor fillColor{};
+    OptionalColor strokeColor{};
     double lineWidth = 1;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
     double sensitiveRadius = 20;
     double outerRadius = 0;
-    OptionalColor outerFillColor;
-    OptionalColor outerStrokeColor;
+    OptionalColor outerFillColor{};
+    OptionalColor outerStrokeColor{};
     double outerLineWidth = 0;
     double alpha = 1;
     friend bool operator==(const PointProps&, const PointProps&) = default;
@@ -98,8 +98,8 @@ struct PointProps {
 
 // Ticks of a number line; height in local units, width in view points.
 struct TickProps {
-    OptionalColor color;
-    OptionalColor fillColor;
+    OptionalColor color{};
+    OptionalColor fillColor{};
     double lineWidth = 1;
     double height = 5;
     Geometry::LineCap lineCap = Geometry::LineCap::butt;
@@ -121,8 +121,8 @@ enum class CircumferenceKind { circle, rectangle };
 
 // padding in the outline's local units.
 struct CircumferenceProps {
-    OptionalColor fillColor;
-    OptionalColor strokeColor;
+    OptionalColor fillColor{};
+    OptionalColor strokeColor{};
     double lineWidth = 2;
     Geometry::LineCap lineCap = Geometry::LineCap::round;
     double padding = 2;

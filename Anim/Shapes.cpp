@@ -52,6 +52,13 @@ ShapePtr SegmentShape::clone() const {
 
 Path SectorShape::localPath() const {
     Path path;
+    if (std::abs(sector_.angle.rad) >= Geometry::Rad::twoPi.rad - Geometry::tolerance) {
+        // A whole turn is the circle: a radius drawn from the centre would look like a cut.
+        path.addArc(sector_.circle.center, sector_.circle.radius, sector_.startAngle,
+                    sector_.angle);
+        path.close();
+        return path;
+    }
     path.moveTo(sector_.circle.center);
     path.addArc(sector_.circle.center, sector_.circle.radius, sector_.startAngle, sector_.angle);
     path.close();

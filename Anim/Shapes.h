@@ -77,7 +77,7 @@ public:
     double alpha() const override { return props_.alpha; }
     void setAlpha(double alpha) override { props_.alpha = alpha; }
     Geometry::Rect boundingBox() const override;
-    // Centre, arc from the start angle by the sweep, close.
+    // Centre, arc from the start angle by the sweep, close; a whole turn is just the circle.
     Geometry::Path path(const PixelSpace& space) override;
     PathProps pathProps() const override { return props_.pathProps(); }
     ShapePtr clone() const override;
