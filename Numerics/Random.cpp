@@ -230,6 +230,14 @@ double Random::decimal(std::int64_t intPart, ClosedRange digits) const {
     std::uint64_t f = e + 1;
     if (f % 10 == 0)
         f = e + 2;
+    // One division of exact integers gives the double nearest the decimal (1 + 0.14 added in
+    // doubles would read 1.1400000000000001); past 2^53 the sum is as good as it gets.
+    std::int64_t scaled = 0;
+    constexpr std::int64_t exactLimit = std::int64_t{1} << 53;
+    if (!__builtin_mul_overflow(intPart, static_cast<std::int64_t>(s), &scaled) &&
+        !__builtin_add_overflow(scaled, static_cast<std::int64_t>(f), &scaled) &&
+        scaled > -exactLimit && scaled < exactLimit && s < static_cast<std::uint64_t>(exactLimit))
+        return static_cast<double>(scaled) / static_cast<double>(s);
     return static_cast<double>(f) / static_cast<double>(s) + static_cast<double>(intPart);
 }
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -228,6 +231,20 @@ TEST(RandomDecimal, DigitCountAndIntegerPart) {
     Scripted ten{1, 0x19DFCC48676F3121ULL};
     EXPECT_DOUBLE_EQ(ten.random.decimal(5, ClosedRange{2, 2}), 5.11);
     EXPECT_DEATH(random.decimal(1, ClosedRange{19, 19}), "0 to 18 digits");
+}
+
+// The drawn value is the double nearest its decimal, so it prints as the decimal itself.
+TEST(RandomDecimal, IsTheDoubleNearestTheDrawnDecimal) {
+    Random random = seeded(31);
+    for (int i = 0; i < 20000; ++i) {
+        std::int64_t whole = random.uniform(-1000, 1000);
+        double v = random.decimal(whole, ClosedRange{1, 3});
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f", v);
+        EXPECT_EQ(v, std::strtod(text, nullptr)) << v;
+    }
+    Scripted fourteen{1, 0x23D70A3D70A3D70BULL}; // k = 2, e = 13 → .14
+    EXPECT_EQ(fourteen.random.decimal(1, ClosedRange{2, 2}), 1.14);
 }
 
 TEST(RandomDistinct, ExtendsTheStartingListWithNewValues) {
