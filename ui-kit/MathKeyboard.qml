@@ -48,7 +48,7 @@ Rectangle {
         keyPressed(identifier)
     }
 
-    implicitWidth: columns * (minimumKeySize + 8) + 2 * padding
+    implicitWidth: columns * (minimumKeySize + 8) + 8
     implicitHeight: rows.length * cellHeight + 2 * padding
     color: colors.background
 

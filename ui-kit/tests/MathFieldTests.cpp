@@ -1,0 +1,232 @@
+// The math field and its keyboard in a window: hardware keys, keyboard taps, taps that place
+// the caret, the LaTeX property, signals, and the keyboard's touch sizes.
+
+#include "ui-kit/MathField.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(UiKitPlugin)
+
+using namespace UiKit;
+
+namespace {
+
+// Every key cell of the keyboard, found by the object names its delegates carry.
+void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys) {
+    if (item->objectName().startsWith(QLatin1String("key_")))
+        keys.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectKeys(child, keys);
+}
+
+} // namespace
+
+class MathFieldTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QQuickView> view;
+    MathField* field = nullptr;
+    QQuickItem* keyboard = nullptr;
+
+    QQuickItem* key(const QString& identifier) const {
+        QList<QQuickItem*> keys;
+        collectKeys(keyboard, keys);
+        for (QQuickItem* k : keys)
+            if (k->objectName() == QLatin1String("key_") + identifier)
+                return k;
+        return nullptr;
+    }
+
+    void tap(QQuickItem* item, QPointF at) {
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+    }
+
+    // Characters as typed; "<Left>", "<Right>", "<Up>", "<Down>", "<Backspace>", "<Return>" as
+    // the keys without text.
+    void type(const QStringList& keys) {
+        static const QHash<QString, Qt::Key> named{{"<Left>", Qt::Key_Left},
+                                                   {"<Right>", Qt::Key_Right},
+                                                   {"<Up>", Qt::Key_Up},
+                                                   {"<Down>", Qt::Key_Down},
+                                                   {"<Backspace>", Qt::Key_Backspace},
+                                                   {"<Return>", Qt::Key_Return}};
+        for (const QString& k : keys) {
+            if (named.contains(k))
+                QTest::keyClick(view.get(), named.value(k));
+            else
+                for (const QChar c : k)
+                    QTest::keyClick(view.get(), c.toLatin1());
+        }
+    }
+
+private slots:
+    void init() {
+        view = std::make_unique<QQuickView>();
+        view->setResizeMode(QQuickView::SizeViewToRootObject);
+        view->setSource(QUrl(QStringLiteral("qrc:/UiKit/MathFieldPreview.qml")));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        field = qvariant_cast<MathField*>(view->rootObject()->property("field"));
+        keyboard = qvariant_cast<QQuickItem*>(view->rootObject()->property("keyboard"));
+        QVERIFY(field && keyboard);
+        view->show();
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QVERIFY(field->hasActiveFocus());
+    }
+
+    void cleanup() { view.reset(); }
+
+    void hardwareKeysEdit_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QString>("cursor");
+        QTest::addRow("digits and operators") << QStringList{"12+3*4"} << "12+3\\times4"
+                                              << "6";
+        QTest::addRow("slash makes a fraction") << QStringList{"3/4"} << "\\frac{3}{4}"
+                                                << "0.denominator/1";
+        QTest::addRow("right leaves the fraction")
+            << QStringList{"3/4", "<Right>", "+1"} << "\\frac{3}{4}+1"
+            << "3";
+        QTest::addRow("up goes to the numerator")
+            << QStringList{"3/4", "<Up>", "5"} << "\\frac{35}{4}"
+            << "0.numerator/2";
+        QTest::addRow("power") << QStringList{"2^3", "<Right>", "-1"} << "2^{3}-1"
+                               << "3";
+        QTest::addRow("backspace") << QStringList{"12", "<Backspace>"} << "1"
+                                   << "1";
+        QTest::addRow("left then insert") << QStringList{"12", "<Left>", "5"} << "152"
+                                          << "2";
+        QTest::addRow("decimal comma") << QStringList{"1,5"} << "1.5"
+                                       << "3";
+        QTest::addRow("letters are not keys") << QStringList{"1a b2"} << "12"
+                                              << "2";
+    }
+
+    void hardwareKeysEdit() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, latex);
+        QFETCH(QString, cursor);
+        type(keys);
+        QCOMPARE(field->latex(), latex);
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()), cursor);
+    }
+
+    void editsAndReturnAreSignalled() {
+        QSignalSpy edited(field, &MathField::edited);
+        QSignalSpy submitted(field, &MathField::submitted);
+        QSignalSpy latexChanged(field, &MathField::latexChanged);
+        type({"1", "<Left>", "<Return>"});
+        QCOMPARE(edited.count(), 1); // moving the caret is no edit
+        QCOMPARE(submitted.count(), 1);
+        QCOMPARE(latexChanged.count(), 1);
+        tap(key(QStringLiteral("done")), {20, 20});
+        QCOMPARE(submitted.count(), 2);
+        QCOMPARE(field->latex(), QStringLiteral("1"));
+    }
+
+    void keyboardKeysType() {
+        QSignalSpy pressed(keyboard, SIGNAL(keyPressed(QString)));
+        for (const char* identifier : {"digit7", "fraction", "digit2", "right", "minus", "pi"})
+            tap(key(QString::fromLatin1(identifier)), {15, 15});
+        QCOMPARE(field->latex(), QStringLiteral("\\frac{7}{2}-\\pi"));
+        QCOMPARE(pressed.count(), 6);
+        QCOMPARE(pressed.first().first().toString(), QStringLiteral("digit7"));
+        // Tapping the keyboard leaves the focus in the field.
+        QVERIFY(field->hasActiveFocus());
+    }
+
+    void tapsPlaceTheCaret() {
+        type({"3/4", "<Right>", "+12"});
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
+                 QStringLiteral("4"));
+        const QPointF base = field->baselineStart();
+        // Left of everything: the start.
+        tap(field, {base.x() - 2, base.y()});
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
+                 QStringLiteral("0"));
+        // On the denominator.
+        const MathKit::ListDisplay* denominator =
+            field->display()->atoms.at(0).subList(MathKit::SubListKind::denominator);
+        QVERIFY(denominator);
+        const Geometry::Rect box = denominator->bounds();
+        tap(field, {base.x() + box.x1 - 0.5, base.y() - (box.y0 + box.y1) / 2});
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
+                 QStringLiteral("0.denominator/1"));
+        // Far right: the end.
+        tap(field, {field->width() - 3, base.y()});
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
+                 QStringLiteral("4"));
+        // The caret is drawn where the editor's caret is: at the end, right of the ink.
+        QVERIFY(field->caretVisible());
+        const QRectF caret = field->caretRect();
+        QVERIFY(qAbs(caret.center().x() - (base.x() + field->displayWidth())) < 1);
+        QVERIFY(caret.top() < base.y() && caret.bottom() > base.y());
+    }
+
+    void latexIsReadableAndWritable() {
+        QSignalSpy edited(field, &MathField::edited);
+        QSignalSpy latexChanged(field, &MathField::latexChanged);
+        field->setProperty("latex", QStringLiteral("\\frac{1}{2}+0.25"));
+        QCOMPARE(field->latex(), QStringLiteral("\\frac{1}{2}+0.25"));
+        QCOMPARE(latexChanged.count(), 1);
+        QCOMPARE(edited.count(), 0); // not the learner's edit
+        QVERIFY(!field->loadLatex(QStringLiteral("\\frac{1")));
+        QCOMPARE(field->latex(), QStringLiteral("\\frac{1}{2}+0.25"));
+        // Typing continues at the end of the written list.
+        type({"1"});
+        QCOMPARE(field->latex(), QStringLiteral("\\frac{1}{2}+0.251"));
+        field->clear();
+        QVERIFY(field->property("empty").toBool());
+        QCOMPARE(field->latex(), QString());
+        // An empty field still has room for its caret.
+        QVERIFY(field->implicitHeight() > 10);
+        QVERIFY(field->caretRect().height() > 10);
+    }
+
+    void unknownKeysAreRefused() {
+        QVERIFY(!field->pressKey(QStringLiteral("banana")));
+        QVERIFY(!field->typeText(QStringLiteral("x")));
+        QVERIFY(field->typeText(QStringLiteral("2^2")));
+        QCOMPARE(field->latex(), QStringLiteral("2^{2}"));
+    }
+
+    void paletteFollowsDarkAppearance() {
+        QCOMPARE(field->textColor(), QColor(Qt::black));
+        view->rootObject()->setProperty("dark", true);
+        QCOMPARE(field->textColor(), QColor(Qt::white));
+        QCOMPARE(field->caretColor(), QColor(Qt::white));
+        QVERIFY(qvariant_cast<QColor>(keyboard->property("color")).lightness() < 60);
+    }
+
+    void keysAreTouchSizedAndTheKeyboardLow_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addRow("small phone") << QSize(320, 568);
+        QTest::addRow("phone") << QSize(390, 844);
+        QTest::addRow("large phone") << QSize(430, 932);
+        QTest::addRow("tablet") << QSize(820, 1180);
+    }
+
+    void keysAreTouchSizedAndTheKeyboardLow() {
+        QFETCH(QSize, screen);
+        view->rootObject()->setSize(screen);
+        QList<QQuickItem*> keys;
+        collectKeys(keyboard, keys);
+        QCOMPARE(keys.size(), 25);
+        for (const QQuickItem* k : keys) {
+            QVERIFY2(k->width() >= 44 && k->height() >= 44, qPrintable(k->objectName()));
+            // The key is tappable over its whole cell.
+            const auto* area = k->childItems().last();
+            QCOMPARE(area->width(), k->width());
+        }
+        QVERIFY(keyboard->height() < 0.4 * screen.height());
+        QCOMPARE(keyboard->width(), double(screen.width()));
+    }
+};
+
+QTEST_MAIN(MathFieldTests)
+#include "MathFieldTests.moc"
