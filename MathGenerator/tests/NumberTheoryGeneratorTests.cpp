@@ -308,11 +308,13 @@ TEST_F(NumberTheoryProperties, Primality) {
 }
 
 TEST_F(NumberTheoryProperties, GcdLcmAndCoprimality) {
-    for (auto [range, common] : {std::pair{ClosedRange{1, 10}, ClosedRange{1, 3}},
-                                 {ClosedRange{1, 30}, {1, 7}},
-                                 {ClosedRange{1, 60}, {1, 15}},
-                                 {ClosedRange{1, 200}, {1, 30}}}) {
-        auto configure = [&](auto& c) { c.range = range, c.commonRange = common; };
+    struct Config {
+        ClosedRange range, common;
+    };
+    for (const Config& k : {Config{{1, 10}, {1, 3}}, Config{{1, 30}, {1, 7}},
+                            Config{{1, 60}, {1, 15}}, Config{{1, 200}, {1, 30}}}) {
+        const ClosedRange range = k.range;
+        auto configure = [&](auto& c) { c.range = k.range, c.commonRange = k.common; };
         GCDGenerator gcd(configure);
         LCMGenerator lcm(configure);
         RelativePrimeGenerator relativePrime(configure);
