@@ -120,6 +120,18 @@ std::size_t graphemeBoundaryAtOrAfter(std::string_view text, std::size_t offset)
     // A boundary always stands before an ASCII character, except inside "\r\n".
     auto next = static_cast<unsigned char>(text[offset]);
     if (next < 0x80 && !(next == '\n' && text[offset - 1] == '\r')) return offset;
+    // Most characters never join the one before them (every emoji of a picture row among
+    // them): a base character after anything but a prepend mark or a joiner starts a cluster.
+    char32_t after = 0, before = 0;
+    decode(text, offset, after);
+    std::size_t start = offset - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    decode(text, start, before);
+    const auto afterKind = u_getIntPropertyValue(static_cast<UChar32>(after), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    const auto beforeKind = u_getIntPropertyValue(static_cast<UChar32>(before), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    if ((afterKind == U_GCB_OTHER || afterKind == U_GCB_CONTROL) && beforeKind != U_GCB_PREPEND &&
+        beforeKind != U_GCB_ZWJ)
+        return offset;
     icu::BreakIterator* it = characterIterator();
     UErrorCode status = U_ZERO_ERROR;
     UText* ut = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);

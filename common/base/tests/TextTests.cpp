@@ -34,6 +34,20 @@ TEST(Text, GraphemesCountUserPerceivedCharacters) {
     EXPECT_EQ(parts[1], "\xF0\x9F\x8D\x8E");
 }
 
+TEST(Text, BoundariesAfterAnOffset) {
+    const std::string apples = "\xF0\x9F\x8D\x8E\xF0\x9F\x8D\x8E";             // two apples
+    const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD!";              // thumb + tone
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"; // man ZWJ woman
+    const std::string flag = "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8";               // two regional indicators
+    EXPECT_EQ(graphemeBoundaryAtOrAfter(apples, 4), 4u);
+    EXPECT_EQ(graphemeBoundaryAtOrAfter(thumb, 4), 8u);
+    EXPECT_EQ(graphemeBoundaryAtOrAfter(family, 4), family.size());
+    EXPECT_EQ(graphemeBoundaryAtOrAfter(family, 7), family.size());
+    EXPECT_EQ(graphemeBoundaryAtOrAfter(flag, 4), flag.size());
+    EXPECT_EQ(graphemeBoundaryAtOrAfter("a\r\nb", 2), 3u);
+    EXPECT_EQ(graphemeBoundaryAtOrAfter("e\xCC\x81x", 1), 3u);
+}
+
 TEST(Text, TrimsUnicodeWhitespace) {
     EXPECT_EQ(trimWhitespace("  \n Title \t"), "Title");
     EXPECT_EQ(trimWhitespace("\xC2\xA0x\xE2\x80\x83"), "x"); // no-break space, em space
