@@ -163,5 +163,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenshotTests)
+// Screenshots at two pixels per point, as on a phone's screen.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    QGuiApplication app(argc, argv);
+    ScreenshotTests tests;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tests, argc, argv);
+}
 #include "ScreenshotTests.moc"

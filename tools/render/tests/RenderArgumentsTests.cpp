@@ -1,0 +1,92 @@
+// quennet-render's command line: the commands with their options, the keys a KEY argument
+// stands for, and one-line errors for everything else.
+#include "tools/render/RenderArguments.h"
+
+#include <gtest/gtest.h>
+
+using namespace Render;
+using MathKit::MathKeyId;
+
+namespace {
+
+Command parse(std::vector<std::string> args) {
+    return parseArguments(args);
+}
+
+} // namespace
+
+TEST(RenderArguments, LatexWithEveryOption) {
+    const auto c =
+        std::get<LatexCommand>(parse({"latex", "--font", "termes", "\\frac{1}{2}", "--size", "30.5",
+                                      "--mode", "text", "--color", "#1060C0", "--out", "a.png"}));
+    EXPECT_EQ(c.latex, "\\frac{1}{2}");
+    EXPECT_EQ(c.out, "a.png");
+    EXPECT_EQ(c.font, MathKit::MathFontType::termes);
+    EXPECT_EQ(c.size, 30.5);
+    EXPECT_EQ(c.style, MathKit::MathStyle::text);
+    ASSERT_TRUE(c.color);
+    EXPECT_TRUE(c.color->approxEquals(Geometry::Color::rgb255(0x10, 0x60, 0xC0)));
+    EXPECT_FALSE(c.background);
+}
+
+TEST(RenderArguments, LatexDefaultsAndTextsThatLookLikeOptions) {
+    const auto c = std::get<LatexCommand>(parse({"latex", "--out", "a.png", "--", "--1"}));
+    EXPECT_EQ(c.latex, "--1");
+    EXPECT_EQ(c.font, MathKit::MathFontType::latinModern);
+    EXPECT_EQ(c.size, 20);
+    EXPECT_EQ(c.style, MathKit::MathStyle::display);
+    // A single hyphen starts a formula, not an option.
+    EXPECT_EQ(std::get<LatexCommand>(parse({"latex", "-\\frac{1}{2}", "--out", "a.png"})).latex,
+              "-\\frac{1}{2}");
+}
+
+TEST(RenderArguments, FieldKeysByNameOrTypedCharacters) {
+    const auto c = std::get<FieldCommand>(
+        parse({"field", "3/4", "right", "+", "\u221A2", "--dark", "--out", "f.png"}));
+    EXPECT_EQ(c.keys, (std::vector{MathKeyId::digit3, MathKeyId::fraction, MathKeyId::digit4,
+                                   MathKeyId::right, MathKeyId::plus, MathKeyId::squareRoot,
+                                   MathKeyId::digit2}));
+    EXPECT_TRUE(c.dark);
+    EXPECT_TRUE(std::get<FieldCommand>(parse({"field", "--out", "f.png"})).keys.empty());
+}
+
+TEST(RenderArguments, KeysOfArgument) {
+    EXPECT_EQ(keysOfArgument("digit7"), std::vector{MathKeyId::digit7});
+    EXPECT_EQ(keysOfArgument("pi"), std::vector{MathKeyId::pi});
+    EXPECT_EQ(keysOfArgument("\u03C0"), std::vector{MathKeyId::pi});
+    EXPECT_FALSE(keysOfArgument(""));
+    EXPECT_FALSE(keysOfArgument("x"));
+    EXPECT_FALSE(keysOfArgument("12x"));
+    EXPECT_FALSE(keysOfArgument("\xE2\x88")); // a cut UTF-8 sequence
+    EXPECT_FALSE(keysOfArgument("\xFF"));
+}
+
+TEST(RenderArguments, HelpAndErrors) {
+    EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({"--help"})));
+    const std::vector<std::vector<std::string>> bad{
+        {},
+        {"paint"},
+        {"latex", "x"},
+        {"latex", "x", "--out"},
+        {"latex", "x", "--out", ""},
+        {"latex", "--out", "a.png"},
+        {"latex", "a", "b", "--out", "a.png"},
+        {"latex", "x", "--out", "a.png", "--out", "b.png"},
+        {"latex", "x", "--out", "a.png", "--size", "0"},
+        {"latex", "x", "--out", "a.png", "--size", "1e9"},
+        {"latex", "x", "--out", "a.png", "--size", "nan"},
+        {"latex", "x", "--out", "a.png", "--size", "12pt"},
+        {"latex", "x", "--out", "a.png", "--color", "#12345"},
+        {"latex", "x", "--out", "a.png", "--dark"},
+        {"field", "1", "--out", "a.png", "--size", "20"},
+        {"field", "1\t2", "--out", "a.png"},
+    };
+    for (const auto& args : bad) {
+        try {
+            parseArguments(args);
+            ADD_FAILURE() << "accepted: " << (args.empty() ? "" : args[0]);
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        }
+    }
+}
