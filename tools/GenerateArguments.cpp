@@ -23,6 +23,33 @@ std::optional<std::int64_t> parseCount(std::string_view text) {
 
 } // namespace
 
+std::string printable(std::string_view text) {
+    constexpr std::size_t maxBytes = 200;
+    std::string out;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // Cut between characters, never inside one.
+        if (i >= maxBytes && (c & 0xC0) != 0x80)
+            break;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            constexpr char digits[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (i < text.size())
+        out += "...";
+    return out;
+}
+
 std::variant<GenerateArguments, std::string>
 parseGenerateArguments(std::span<const std::string_view> args) {
     GenerateArguments parsed;
@@ -39,7 +66,7 @@ parseGenerateArguments(std::span<const std::string_view> args) {
             const auto count = parseCount(args[++i]);
             if (!count) {
                 return "generate: -n takes a whole number from 1 to " +
-                       std::to_string(maxGenerateCount) + ", not '" + std::string(args[i]) + "'";
+                       std::to_string(maxGenerateCount) + ", not '" + printable(args[i]) + "'";
             }
             parsed.count = *count;
         } else if (!optionsEnded && arg == "--try") {
@@ -49,7 +76,7 @@ parseGenerateArguments(std::span<const std::string_view> args) {
         } else if (!optionsEnded && arg.starts_with("--try=")) {
             parsed.tries.emplace_back(arg.substr(6));
         } else if (!optionsEnded && arg.size() > 1 && arg.starts_with("-")) {
-            return "generate: unknown option '" + std::string(arg) + "'";
+            return "generate: unknown option '" + printable(arg) + "'";
         } else if (key) {
             return std::string("generate takes one KEY; quote it to keep blanks");
         } else {

@@ -20,6 +20,10 @@ struct GenerateArguments {
 // few extra digits from running for hours.
 inline constexpr std::int64_t maxGenerateCount = 1000000;
 
+// The text as it may appear inside a one-line message: control characters are written as
+// escapes (\n, \t, \xNN) and a long text is cut short with "...".
+std::string printable(std::string_view text);
+
 // Reads the arguments after "generate". Options and the key may come in any order; "--" ends
 // the options, and whatever follows --try is its text, even when it starts with "-". Anything
 // else gives a one-line message for the user.

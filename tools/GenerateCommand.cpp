@@ -264,10 +264,11 @@ int runGenerate(std::span<const std::string_view> args) {
 
     const Common::AnyVariation* variation = Velquor::sharedCatalog()->variation(request.key);
     if (!variation)
-        return usageError("no variation has the key '" + request.key + "'");
+        return usageError("no variation has the key '" + printable(request.key) + "'");
     const auto* problemVariation = std::get_if<Common::ProblemVariation>(variation);
     if (!problemVariation)
-        return usageError("'" + request.key + "' is a video lesson, not a problem variation");
+        return usageError("'" + printable(request.key) +
+                          "' is a video lesson, not a problem variation");
 
     for (std::int64_t i = 0; i < request.count; ++i) {
         const auto problem = problemVariation->generator()->generate();

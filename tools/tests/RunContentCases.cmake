@@ -164,6 +164,8 @@ elseif(MODE STREQUAL "errors")
   set(cases
     "missing KEY|generate"
     "no variation has the key|generate|Arithmetic.Nothing.at all"
+    "no variation has the key 'two\\nlines'|generate|two\nlines"
+    "unknown option '--try\\tx'|generate|--try\tx|Arithmetic.Addition.mixed"
     "is a video lesson|generate|Fraction.Simplify.simplifying fractions.video"
     "-n takes a whole number|generate|Arithmetic.Addition.positive numbers|-n|0"
     "-n takes a whole number|generate|Arithmetic.Addition.positive numbers|-n|-3"

@@ -1,0 +1,2 @@
+list(APPEND QUENNET_BENCH_SOURCES CatalogBench.cpp)
+list(APPEND QUENNET_BENCH_DEPS VelquorCatalog)

@@ -1,0 +1,1 @@
+quennet_fuzzer(fuzz_generate_arguments SOURCES FuzzGenerateArguments.cpp DEPS QuennetCliArguments)
