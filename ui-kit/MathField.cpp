@@ -59,7 +59,6 @@ std::optional<std::vector<MathKit::MathKeyId>> keysOfText(const QString& text) {
 
 MathField::MathField(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
-    setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFillColor(backgroundColor_);

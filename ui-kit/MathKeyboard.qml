@@ -28,17 +28,16 @@ Rectangle {
         Math.min(maximumKeyHeight + gap,
                  (maximumHeightFraction * screenHeight - 2 * padding - 1) / rows.length))
 
-    readonly property QtObject colors: QtObject {
-        readonly property color background: keyboard.dark ? "#1c1c1e" : "#d1d4da"
-        readonly property color characterKey: keyboard.dark ? "#5c5c60" : "#ffffff"
-        readonly property color operationKey: keyboard.dark ? "#47474b" : "#e9ebef"
-        readonly property color editingKey: keyboard.dark ? "#3a3a3d" : "#acb1ba"
-        readonly property color doneKey: keyboard.dark ? "#0a84ff" : "#007aff"
-        readonly property color pressedKey: keyboard.dark ? "#7d7d82" : "#bfc3cb"
-        readonly property color text: keyboard.dark ? "#ffffff" : "#000000"
-        readonly property color doneText: "#ffffff"
-        readonly property color shadow: keyboard.dark ? "#000000" : "#898a8d"
-    }
+    // The palette, light or dark.
+    readonly property color backgroundColor: keyboard.dark ? "#1c1c1e" : "#d1d4da"
+    readonly property color characterKeyColor: keyboard.dark ? "#5c5c60" : "#ffffff"
+    readonly property color operationKeyColor: keyboard.dark ? "#47474b" : "#e9ebef"
+    readonly property color editingKeyColor: keyboard.dark ? "#3a3a3d" : "#acb1ba"
+    readonly property color doneKeyColor: keyboard.dark ? "#0a84ff" : "#007aff"
+    readonly property color pressedKeyColor: keyboard.dark ? "#7d7d82" : "#bfc3cb"
+    readonly property color textColor: keyboard.dark ? "#ffffff" : "#000000"
+    readonly property color doneTextColor: "#ffffff"
+    readonly property color shadowColor: keyboard.dark ? "#000000" : "#898a8d"
 
     signal keyPressed(string identifier)
 
@@ -50,7 +49,7 @@ Rectangle {
 
     implicitWidth: columns * (minimumKeySize + 8) + 8
     implicitHeight: rows.length * cellHeight + 2 * padding
-    color: colors.background
+    color: backgroundColor
 
     Column {
         x: keyboard.padding
@@ -84,7 +83,7 @@ Rectangle {
                             width: key.width
                             height: key.height
                             radius: key.radius
-                            color: keyboard.colors.shadow
+                            color: keyboard.shadowColor
                         }
 
                         Rectangle {
@@ -92,18 +91,18 @@ Rectangle {
                             anchors.fill: parent
                             anchors.margins: keyboard.gap / 2
                             radius: 5
-                            color: area.pressed ? keyboard.colors.pressedKey
-                                 : cell.role === "done" ? keyboard.colors.doneKey
-                                 : cell.role === "editing" ? keyboard.colors.editingKey
-                                 : cell.role === "character" ? keyboard.colors.characterKey
-                                 : keyboard.colors.operationKey
+                            color: area.pressed ? keyboard.pressedKeyColor
+                                 : cell.role === "done" ? keyboard.doneKeyColor
+                                 : cell.role === "editing" ? keyboard.editingKeyColor
+                                 : cell.role === "character" ? keyboard.characterKeyColor
+                                 : keyboard.operationKeyColor
 
                             Text {
                                 visible: !cell.formula
                                 anchors.centerIn: parent
                                 text: cell.modelData.label
-                                color: cell.role === "done" ? keyboard.colors.doneText
-                                                            : keyboard.colors.text
+                                color: cell.role === "done" ? keyboard.doneTextColor
+                                                            : keyboard.textColor
                                 font.pixelSize: Math.round(Math.min(key.height * 0.5, 24))
                             }
 
@@ -114,7 +113,7 @@ Rectangle {
                                     latex: cell.modelData.latexLabel
                                     fontSize: Math.min(key.height * 0.42, 22)
                                     mode: MathLabel.Text
-                                    color: keyboard.colors.text
+                                    color: keyboard.textColor
                                 }
                             }
                         }

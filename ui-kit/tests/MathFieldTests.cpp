@@ -168,6 +168,20 @@ private slots:
         QVERIFY(caret.top() < base.y() && caret.bottom() > base.y());
     }
 
+    // A formula wider than the field scrolls so that the caret stays in view.
+    void longFormulasScrollToTheCaret() {
+        view->rootObject()->setWidth(200);
+        type({"1234567890+1234567890+1234567890"});
+        QVERIFY(field->displayWidth() > field->width());
+        QRectF caret = field->caretRect();
+        QVERIFY(caret.left() >= 0 && caret.right() <= field->width());
+        for (int i = 0; i < 32; ++i)
+            type({"<Left>"});
+        caret = field->caretRect();
+        QVERIFY(caret.left() >= 0 && caret.right() <= field->width());
+        QCOMPARE(field->baselineStart().x(), field->leftInset() + caret.width() / 2);
+    }
+
     void latexIsReadableAndWritable() {
         QSignalSpy edited(field, &MathField::edited);
         QSignalSpy latexChanged(field, &MathField::latexChanged);

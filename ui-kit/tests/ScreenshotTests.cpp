@@ -40,6 +40,8 @@ const Formula formulas[] = {
     {"decimal", "0.25+1.5=1.75"},
     {"apples", "\U0001F34E\U0001F34E\U0001F34E"},
     {"applePicture", "[\U0001F34E\U0001F34E\U0001F34F\U0001F34F]"},
+    // Beyond the generators: growing delimiters and a radical's degree.
+    {"delimiters", "\\left(\\frac{1}{2}\\right)^{2}+\\sqrt[3]{8}"},
 };
 
 const char* const fonts[] = {"xits", "termes", "latinModern"};
@@ -126,23 +128,21 @@ private slots:
     void fieldWithItsKeyboard_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("font");
-        QTest::addColumn<QString>("typed");
+        // Key names, or characters typed.
+        QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("file");
         QTest::addRow("light") << false << "latinModern"
-                               << "3/4+2^2"
+                               << QStringList{"3/4", "right", "+2^2", "right", "*5"}
                                << "field-light.png";
-        QTest::addRow("dark") << true << "xits"
-                              << "12-3/"
-                              << "field-dark.png";
-        QTest::addRow("termes") << false << "termes"
-                                << "π(1.5+√2"
+        QTest::addRow("dark") << true << "xits" << QStringList{"12-3/"} << "field-dark.png";
+        QTest::addRow("termes") << false << "termes" << QStringList{"π(1.5+√2"}
                                 << "field-termes.png";
     }
 
     void fieldWithItsKeyboard() {
         QFETCH(bool, dark);
         QFETCH(QString, font);
-        QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
         QFETCH(QString, file);
         QQuickView view;
         view.setResizeMode(QQuickView::SizeViewToRootObject);
@@ -156,7 +156,8 @@ private slots:
         field->setAlwaysShowsCaret(true);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QVERIFY(field->typeText(typed));
+        for (const QString& key : keys)
+            QVERIFY(field->pressKey(key) || field->typeText(key));
         const QImage image = view.grabWindow();
         QVERIFY(!image.isNull());
         QVERIFY(image.save(outputFolder() + QLatin1Char('/') + file));
