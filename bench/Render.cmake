@@ -1,0 +1,2 @@
+list(APPEND QUENNET_BENCH_SOURCES RenderBench.cpp)
+list(APPEND QUENNET_BENCH_DEPS MathStep)
