@@ -1,4 +1,5 @@
 #include "Anim/AnimWorld.h"
+#include "Anim/Animations.h"
 #include "Anim/FractionShape.h"
 #include "Anim/NumberLineShape.h"
 #include "Anim/Shapes.h"
@@ -349,6 +350,28 @@ TEST(ImageShape, SizedByItsPreferredWidthAroundItsAnchor) {
         picture, {{}, 1, std::nullopt, std::nullopt, UnitPoint::bottomLeft, std::nullopt});
     natural->update(spaceFor(400, 400), 0.1); // natural size in points: 100 x 50 units
     EXPECT_TRUE(natural->boundingBox().approxEquals({0, 0, 100, 50}));
+}
+
+TEST(ProgressableShapes, DrawnAndUndrawnByTheEngineAnimations) {
+    static_assert(ProgressableShape<ArrowShape> && ProgressableShape<CircumferenceShape>);
+    const auto world = AnimWorld::create();
+    const auto arrow = ArrowShape::create({0, 0}, {10, 0}, ArrowProps::standard(), 0);
+    world->play(
+        std::make_shared<Show>(arrow, EasingMode::linear, AddOrRemoveShapeFrom::world(), false, 1));
+    world->update(0.5);
+    EXPECT_EQ(arrow->parent(), world->root());
+    EXPECT_DOUBLE_EQ(arrow->progress(), 0.5);
+
+    const auto outline = CircumferenceShape::create({arrow}, CircumferenceProps{}, 0);
+    world->play(std::make_shared<Circumscribe>(outline, EasingMode::linear,
+                                               AddOrRemoveShapeFrom::world(), true, false, 1));
+    world->update(0.5);
+    EXPECT_EQ(outline->parent(), world->root());
+    EXPECT_FALSE(outline->localPath().isEmpty());
+    world->update(0.5);
+    world->update(0.5);
+    EXPECT_EQ(outline->parent(), nullptr); // cleaned up
+    EXPECT_DOUBLE_EQ(arrow->progress(), 1);
 }
 
 } // namespace

@@ -162,7 +162,8 @@ TEST(PizzaSectorShape, PictureClippedToTheSliceUnderItsOutlines) {
     const auto whole = FractionPizzaShape::create(circle, pizzaSliceStyle(), 1);
     const auto& slice = whole->pizzaSectors().at(0);
     EXPECT_TRUE(slice->contains({-9, -1}));
-    for (const Path::Element& e : slice->sectorShape()->localPath().elements()) {
+    const Path outline = slice->sectorShape()->localPath();
+    for (const Path::Element& e : outline.elements()) {
         EXPECT_FALSE(std::holds_alternative<Path::LineTo>(e));
     }
 }
