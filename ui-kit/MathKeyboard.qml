@@ -121,9 +121,18 @@ Rectangle {
                         MouseArea {
                             id: area
                             anchors.fill: parent
+                            pressAndHoldInterval: 450
                             onClicked: keyboard.press(cell.modelData.identifier)
-                            // Held down, the editing keys repeat.
-                            onPressAndHold: if (cell.role === "editing") repeat.start()
+                            // Held down, the editing keys repeat; any other key still types
+                            // once when let go.
+                            onPressAndHold: mouse => {
+                                if (cell.role === "editing") {
+                                    keyboard.press(cell.modelData.identifier)
+                                    repeat.start()
+                                } else {
+                                    mouse.accepted = false
+                                }
+                            }
                             onReleased: repeat.stop()
                             onCanceled: repeat.stop()
                         }

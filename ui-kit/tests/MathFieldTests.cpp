@@ -140,6 +140,23 @@ private slots:
         QVERIFY(field->hasActiveFocus());
     }
 
+    void heldKeysTypeOnceAndEditingKeysRepeat() {
+        QQuickItem* seven = key(QStringLiteral("digit7"));
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, seven->mapToScene({15, 15}).toPoint());
+        QTest::qWait(700);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, seven->mapToScene({15, 15}).toPoint());
+        QCOMPARE(field->latex(), QStringLiteral("7"));
+        QVERIFY(field->typeText(QStringLiteral("123456")));
+        QQuickItem* backspace = key(QStringLiteral("backspace"));
+        const QPoint at = backspace->mapToScene({15, 15}).toPoint();
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(field->latex().size() <= 4);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at);
+        const QString left = field->latex();
+        QTest::qWait(300);
+        QCOMPARE(field->latex(), left); // stops when let go
+    }
+
     void tapsPlaceTheCaret() {
         type({"3/4", "<Right>", "+12"});
         QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
