@@ -25,9 +25,9 @@ nlohmann::ordered_json generatorJson(const MathGenerator::ProblemGenerator& gene
 nlohmann::ordered_json variationJson(const Common::AnyVariation& any) {
     const Common::Variation& variation = Common::asVariation(any);
     nlohmann::ordered_json line = {{"subject", variation.subject()},
-                           {"chapter", variation.chapter()},
-                           {"title", variation.title()},
-                           {"key", variation.key()}};
+                                   {"chapter", variation.chapter()},
+                                   {"title", variation.title()},
+                                   {"key", variation.key()}};
     if (const auto* problem = std::get_if<Common::ProblemVariation>(&any)) {
         line["kind"] = "problem";
         line["generator"] = generatorJson(*problem->generator());
