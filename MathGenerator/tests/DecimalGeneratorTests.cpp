@@ -138,8 +138,8 @@ TEST(DrawDecimal, MakesTheDrawsOfRandomDecimalButLandsOnTheNumberItself) {
         if (doubleText(y) != doubleText(x.value()))
             ++landedBeside;
     }
-    // Adding in doubles prints some draws as 1.1400000000000001; the exact draw never does.
-    EXPECT_GT(landedBeside, 0);
+    // Both land on the decimal itself: neither prints a draw as 1.1400000000000001.
+    EXPECT_EQ(landedBeside, 0);
 }
 
 // --- Addition and subtraction ---
