@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Decimals, DecimalSum, testing::ValuesIn(sums),
 
 TEST(DecimalCompareGenerator, AnswersTrueOnlyWhenTheFirstIsGreater) {
     struct Case {
-        std::int64_t a[2]; // digits, decimal digits (integer part 0)
+        std::int64_t a[2]; // digits, decimal digits; the whole number is 0
         std::int64_t b[2];
         const char* statement;
         std::size_t answer;
