@@ -207,6 +207,10 @@ std::optional<std::vector<FormatArgumentKind>> formatPlaceholders(std::string_vi
                                                          : FormatArgumentKind::text;
         (p.position > 0 ? positional : plain) = true;
         std::size_t index = p.position > 0 ? p.position - 1 : kinds.size();
+        // Every slot below a position needs its own placeholder of two bytes or more,
+        // so a position past that cannot be filled without gaps.
+        if (index >= format.size() / 2)
+            return std::nullopt;
         if (index >= kinds.size())
             kinds.resize(index + 1);
         if (kinds[index] && *kinds[index] != kind)

@@ -51,7 +51,8 @@ TEST(FormatPlaceholders, ReportsKindsOrMalformedFormats) {
     EXPECT_EQ(formatPlaceholders("%@ %lld %%"), (std::vector<K>{K::text, K::integer}));
     EXPECT_EQ(formatPlaceholders("%2$@ %1$d"), (std::vector<K>{K::integer, K::text}));
     EXPECT_EQ(formatPlaceholders("no placeholders"), std::vector<K>{});
-    for (const char* bad : {"%s", "50%", "%1$d %d", "%2$d", "%1$d %1$@", "%0$d", "%l@"})
+    for (const char* bad : {"%s", "50%", "%1$d %d", "%2$d", "%1$d %1$@", "%0$d", "%l@",
+                            "%66666666666$d"})
         EXPECT_FALSE(formatPlaceholders(bad).has_value()) << bad;
 }
 
