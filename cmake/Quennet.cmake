@@ -54,3 +54,22 @@ function(quennet_tests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENNET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# quennet_qt_tests(<prefix> DEPS ... [DEFINITIONS ...]): one Qt Test executable per
+# tests/*Tests.cpp of the module, named <prefix>_<File>, each one CTest test <prefix>.<File>
+# run on the offscreen platform.
+function(quennet_qt_tests prefix)
+  cmake_parse_arguments(T "" "" "DEPS;DEFINITIONS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Tests.cpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME_WE)
+    set(target ${prefix}_${name})
+    qt_add_executable(${target} ${source})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PRIVATE quennet_options ${T_DEPS} Qt6::Test)
+    target_compile_definitions(${target} PRIVATE ${T_DEFINITIONS})
+    add_test(NAME ${prefix}.${name} COMMAND ${target})
+    set_tests_properties(${prefix}.${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENNET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endforeach()
+endfunction()
