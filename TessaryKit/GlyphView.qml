@@ -1,0 +1,29 @@
+import QtQuick
+import TessaryKit
+
+// One glyph of the icon font, centred. Unknown names draw nothing. Decoration only: the row
+// around it carries the accessible name.
+Item {
+    id: root
+
+    // The glyph's name in lower camel case, e.g. "university".
+    property string glyph
+    property color color: "black"
+    // Pixel size of the glyph.
+    property real size: 18
+
+    implicitWidth: 40
+    implicitHeight: 40
+    Accessible.ignored: true
+
+    Text {
+        anchors.centerIn: parent
+        // Rasterised by the font engine with every scene graph backend, so the glyph looks the
+        // same on screen as offscreen.
+        renderType: Text.NativeRendering
+        font.family: Ionicons.fontFamily
+        font.pixelSize: Math.max(1, Math.round(root.size))
+        color: root.color
+        text: Ionicons.character(root.glyph)
+    }
+}
