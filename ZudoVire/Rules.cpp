@@ -20,16 +20,20 @@ std::string stripQuoteMarkers(std::string_view text) {
     std::size_t i = 0;
     while (i <= text.size()) {
         std::size_t lineEnd = text.find('\n', i);
-        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        if (lineEnd == std::string_view::npos)
+            lineEnd = text.size();
         std::size_t j = i;
-        while (j < lineEnd && text[j] == ' ') ++j;
+        while (j < lineEnd && text[j] == ' ')
+            ++j;
         if (j < lineEnd && text[j] == '>') {
             ++j;
-            if (j < lineEnd && text[j] == ' ') ++j;
+            if (j < lineEnd && text[j] == ' ')
+                ++j;
             i = j;
         }
         out.append(text.substr(i, lineEnd - i));
-        if (lineEnd == text.size()) break;
+        if (lineEnd == text.size())
+            break;
         out += '\n';
         i = lineEnd + 1;
     }
@@ -39,63 +43,205 @@ std::string stripQuoteMarkers(std::string_view text) {
 constexpr std::size_t noMatch = static_cast<std::size_t>(-1);
 constexpr std::size_t usePattern = static_cast<std::size_t>(-2);
 
+// The patterns' `\s` on ASCII.
 bool isAsciiSpace(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 bool isAsciiAlnum(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool isAsciiWord(unsigned char c) { return isAsciiAlnum(c) || c == '_'; }
+bool isAsciiWord(unsigned char c) {
+    return isAsciiAlnum(c) || c == '_';
+}
 
-// The end of the text run at the start of `s`, for ASCII text; `usePattern` as soon as a
-// character outside ASCII could change the answer.
-std::size_t scanTextRun(std::string_view s) {
-    const std::size_t n = s.size();
-    if (n == 0) return noMatch;
-    if (static_cast<unsigned char>(s[0]) >= 0x80) return usePattern;
-    std::size_t wordEnd = 0, spaceEnd = 0;
-    bool wordStops = false, spaceStops = false;
-    for (std::size_t p = 1;; ++p) {
-        if (p == n) return p;
+// The code point at `i` of valid UTF-8 and its length in bytes (never past the end).
+std::size_t decodeAt(std::string_view s, std::size_t i, char32_t& cp) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    len = std::min(len, s.size() - i);
+    cp = len == 1 ? b : b & (0x7Fu >> len);
+    for (std::size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return len;
+}
+std::size_t lengthAt(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    return std::min(len, s.size() - i);
+}
+
+// False for every code point above ASCII that is not white space to the patterns (the space
+// separators, U+0085, U+180E, U+2028, U+2029); true leaves the decision to the pattern.
+bool mayBeUnicodeSpace(char32_t cp) {
+    return cp == 0x85 || cp == 0xA0 || (cp >= 0x1680 && cp <= 0x3000);
+}
+
+// The end of `\s*` at the start of `s`, or `usePattern` when a character above ASCII may be
+// white space.
+std::size_t leadingSpaceEnd(std::string_view s) {
+    for (std::size_t p = 0; p < s.size(); ++p) {
         const auto c = static_cast<unsigned char>(s[p]);
-        if (c >= 0x80) return usePattern;
-        if (!isAsciiAlnum(c) && !isAsciiSpace(c)) return p; // punctuation, symbols, controls
-        if (c == '\n' && p + 1 < n && s[p + 1] == '\n') return p;
-        if (c == ' ') {
-            if (p >= spaceEnd) { // " {2,}\n" holds for every blank of one run or for none
-                std::size_t q = p;
-                while (q < n && s[q] == ' ') ++q;
-                spaceEnd = q;
-                spaceStops = q - p >= 2 && q < n && s[q] == '\n';
-            }
-            if (spaceStops) return p;
+        if (c < 0x80) {
+            if (!isAsciiSpace(c))
+                return p;
+            continue;
         }
-        if (isAsciiWord(c)) {
-            if (p >= wordEnd) { // "\w+:\S" likewise holds for a whole word run or not at all
-                std::size_t q = p;
-                while (q < n && isAsciiWord(static_cast<unsigned char>(s[q]))) ++q;
-                if (q < n && static_cast<unsigned char>(s[q]) >= 0x80) return usePattern;
-                if (q + 1 < n && s[q] == ':' && static_cast<unsigned char>(s[q + 1]) >= 0x80)
-                    return usePattern;
-                wordEnd = q;
-                wordStops = q + 1 < n && s[q] == ':' && !isAsciiSpace(static_cast<unsigned char>(s[q + 1]));
-            }
-            if (wordStops) return p;
+        char32_t cp;
+        decodeAt(s, p, cp);
+        return mayBeUnicodeSpace(cp) ? usePattern : p;
+    }
+    return s.size();
+}
+
+// The end of ` *(?:\n *)+\n` at `p`: the greedy match ends after the last newline of the
+// spaces and newlines there, and needs two newlines.
+std::size_t blankLinesEnd(std::string_view s, std::size_t p) {
+    std::size_t newlines = 0, last = 0;
+    for (; p < s.size() && (s[p] == ' ' || s[p] == '\n'); ++p) {
+        if (s[p] == '\n') {
+            ++newlines;
+            last = p;
         }
     }
+    return newlines >= 2 ? last + 1 : noMatch;
+}
+
+// Whether a text run stops in front of a character above ASCII: ASCII never reaches here;
+// U+0080 to U+00BF stop unless white space (U+0085, U+00A0), and so does all above U+FFFF.
+bool stopsTextRun(char32_t cp) {
+    return (cp < 0xC0 && cp != 0x85 && cp != 0xA0) || cp > 0xFFFF;
+}
+
+// Where "\w+:\S" first holds at a position in [from, stop), given that `stop` is the first
+// character the run stops in front of; `stop` when nowhere, `usePattern` when a character
+// above ASCII would have to be classed as a word character or white space.
+std::size_t wordColonStop(std::string_view s, std::size_t from, std::size_t stop) {
+    const std::size_t n = s.size();
+    // The colon must be reached from `stop` through word characters: ASCII ones, or ones
+    // above ASCII that only the pattern can class.
+    std::size_t colon = stop;
+    bool unsure = false;
+    while (colon < n && s[colon] != ':') {
+        const auto c = static_cast<unsigned char>(s[colon]);
+        if (c < 0x80 && !isAsciiWord(c))
+            return stop;
+        if (c >= 0x80) {
+            unsure = true;
+            // A long row of such characters (emoji) goes to the pattern rather than being
+            // rescanned for every run.
+            if (colon - stop > 64)
+                return usePattern;
+        }
+        ++colon;
+    }
+    if (colon + 1 >= n)
+        return stop;
+    const auto after = static_cast<unsigned char>(s[colon + 1]);
+    if (after < 0x80) {
+        if (isAsciiSpace(after))
+            return stop;
+    } else {
+        char32_t cp;
+        decodeAt(s, colon + 1, cp);
+        if (mayBeUnicodeSpace(cp))
+            unsure = true;
+    }
+    if (unsure)
+        return usePattern;
+    // The word run before the stop; the first position it can hold at is `from`.
+    std::size_t p = stop;
+    while (p > from) {
+        const auto c = static_cast<unsigned char>(s[p - 1]);
+        if (c >= 0x80)
+            return usePattern;
+        if (!isAsciiWord(c))
+            break;
+        --p;
+    }
+    return p;
+}
+
+// The end of the text run at the start of `s` (before grapheme rounding); `usePattern` when a
+// character above ASCII would need Unicode word or space classes to decide.
+std::size_t scanTextRun(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n == 0)
+        return noMatch;
+    const std::size_t first = lengthAt(s, 0); // `[\s\S]+?` takes at least one character
+    std::size_t spaceEnd = 0;
+    for (std::size_t p = first; p < n;) {
+        const auto c = static_cast<unsigned char>(s[p]);
+        if (c >= 0x80) {
+            char32_t cp;
+            const std::size_t len = decodeAt(s, p, cp);
+            if (stopsTextRun(cp))
+                return wordColonStop(s, first, p);
+            p += len;
+            continue;
+        }
+        if (!isAsciiAlnum(c) && !isAsciiSpace(c))
+            return wordColonStop(s, first, p);
+        if (c == '\n' && p + 1 < n && s[p + 1] == '\n')
+            return p;
+        if (c == ' ' && p >= spaceEnd) { // " {2,}\n", checked at the first blank of a run
+            std::size_t q = p;
+            while (q < n && s[q] == ' ')
+                ++q;
+            spaceEnd = q;
+            if (q - p >= 2 && q < n && s[q] == '\n')
+                return p;
+        }
+        ++p;
+    }
+    return n;
 }
 
 template <typename Ptr> bool compareRules(const Ptr& a, const Ptr& b, SortDirection direction) {
     const auto& first = direction == SortDirection::ascending ? a : b;
     const auto& second = direction == SortDirection::ascending ? b : a;
-    if (first->order() != second->order()) return first->order() < second->order();
+    if (first->order() != second->order())
+        return first->order() < second->order();
     return first->hasQuality() && !second->hasQuality();
 }
 
 } // namespace
 
 std::shared_ptr<const HeadingRule> HeadingRule::makeDefault() {
-    return std::make_shared<const HeadingRule>(0, compile(R"re(^ *(#{1,6})([^\n]+?)#* *(?:\n *)+\n)re"));
+    return std::make_shared<const HeadingRule>(
+        0, compile(R"re(^ *(#{1,6})([^\n]+?)#* *(?:\n *)+\n)re"));
+}
+// The `#` run (at most six, fewer when the line holds only `#`), then the shortest content
+// after which the line ends in `#`s and spaces.
+std::optional<Captures> HeadingRule::match(std::string_view s, ParsingState state) const {
+    if (state.isInline)
+        return std::nullopt;
+    std::size_t a = 0;
+    while (a < s.size() && s[a] == ' ')
+        ++a;
+    std::size_t hashes = 0;
+    while (a + hashes < s.size() && s[a + hashes] == '#')
+        ++hashes;
+    if (hashes == 0)
+        return std::nullopt;
+    const std::size_t newline = s.find('\n', a);
+    if (newline == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t end = blankLinesEnd(s, newline);
+    if (end == noMatch)
+        return std::nullopt;
+    std::size_t level = std::min<std::size_t>(hashes, 6);
+    if (a + level == newline)
+        --level; // the content needs one character
+    if (level == 0)
+        return std::nullopt;
+    const std::size_t contentStart = a + level;
+    std::size_t tail = newline;
+    while (tail > contentStart && s[tail - 1] == ' ')
+        --tail;
+    while (tail > contentStart && s[tail - 1] == '#')
+        --tail;
+    const std::size_t contentEnd = std::max(contentStart + lengthAt(s, contentStart), tail);
+    return Captures::fromRanges(s, {{0, end}, {a, contentStart}, {contentStart, contentEnd}});
 }
 BlockNodePtr HeadingRule::makeNode(const Captures& c, const Parser& parser) const {
     return std::make_shared<const Heading>(static_cast<int>(c[1].size()),
@@ -103,14 +249,43 @@ BlockNodePtr HeadingRule::makeNode(const Captures& c, const Parser& parser) cons
 }
 
 std::shared_ptr<const BlockquoteRule> BlockquoteRule::makeDefault() {
-    return std::make_shared<const BlockquoteRule>(1, compile(R"re(^( *>[^\n]+(\n[^\n]+)*\n*)+\n{2,})re"));
+    return std::make_shared<const BlockquoteRule>(
+        1, compile(R"re(^( *>[^\n]+(\n[^\n]+)*\n*)+\n{2,})re"));
+}
+std::optional<Captures> BlockquoteRule::match(std::string_view s, ParsingState state) const {
+    if (state.isInline)
+        return std::nullopt;
+    std::size_t p = 0;
+    while (p < s.size() && s[p] == ' ')
+        ++p;
+    if (p == s.size() || s[p] != '>')
+        return std::nullopt;
+    return BlockPatternRule::match(s, state);
 }
 BlockNodePtr BlockquoteRule::makeNode(const Captures& c, const Parser& parser) const {
     return std::make_shared<const Blockquote>(parser.parseBlocks(stripQuoteMarkers(c[0])));
 }
 
 std::shared_ptr<const BlockMathRule> BlockMathRule::makeDefault() {
-    return std::make_shared<const BlockMathRule>(2, compile(R"re(^\s*\$\$([^\$]*)\$\$ *(?:\n *)+\n)re"));
+    return std::make_shared<const BlockMathRule>(
+        2, compile(R"re(^\s*\$\$([^\$]*)\$\$ *(?:\n *)+\n)re"));
+}
+std::optional<Captures> BlockMathRule::match(std::string_view s, ParsingState state) const {
+    if (state.isInline)
+        return std::nullopt;
+    const std::size_t p = leadingSpaceEnd(s);
+    if (p == usePattern)
+        return BlockPatternRule::match(s, state);
+    if (!s.substr(p).starts_with("$$"))
+        return std::nullopt;
+    // `[^\$]*` runs to the first `$`, and `$$` must follow right there.
+    const std::size_t close = s.find('$', p + 2);
+    if (close == std::string_view::npos || !s.substr(close).starts_with("$$"))
+        return std::nullopt;
+    const std::size_t end = blankLinesEnd(s, close + 2);
+    if (end == noMatch)
+        return std::nullopt;
+    return Captures::fromRanges(s, {{0, end}, {p + 2, close}});
 }
 BlockNodePtr BlockMathRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const BlockMath>(std::string(c[1]));
@@ -119,6 +294,42 @@ BlockNodePtr BlockMathRule::makeNode(const Captures& c, const Parser&) const {
 std::shared_ptr<const WidgetRule> WidgetRule::makeDefault() {
     return std::make_shared<const WidgetRule>(
         3, compile(R"re(^\s*\[\[\x{2727} ?(([a-z-]+)-([0-9]+)) ?\]\] *(?:\n *)+\n)re"));
+}
+// The name and index: `[a-z-]+` takes the whole run of letters and hyphens, so its last
+// character must be the hyphen before the digits.
+std::optional<Captures> WidgetRule::match(std::string_view s, ParsingState state) const {
+    if (state.isInline)
+        return std::nullopt;
+    std::size_t p = leadingSpaceEnd(s);
+    if (p == usePattern)
+        return BlockPatternRule::match(s, state);
+    if (!s.substr(p).starts_with("[[\u2727"))
+        return std::nullopt;
+    p += 5;
+    const std::size_t n = s.size();
+    if (p < n && s[p] == ' ')
+        ++p;
+    const std::size_t idStart = p;
+    while (p < n && ((s[p] >= 'a' && s[p] <= 'z') || s[p] == '-'))
+        ++p;
+    if (p - idStart < 2 || s[p - 1] != '-')
+        return std::nullopt;
+    const std::size_t nameEnd = p - 1;
+    const std::size_t digitsStart = p;
+    while (p < n && s[p] >= '0' && s[p] <= '9')
+        ++p;
+    if (p == digitsStart)
+        return std::nullopt;
+    const std::size_t idEnd = p;
+    if (p < n && s[p] == ' ')
+        ++p;
+    if (!s.substr(p).starts_with("]]"))
+        return std::nullopt;
+    const std::size_t end = blankLinesEnd(s, p + 2);
+    if (end == noMatch)
+        return std::nullopt;
+    return Captures::fromRanges(
+        s, {{0, end}, {idStart, idEnd}, {idStart, nameEnd}, {digitsStart, idEnd}});
 }
 BlockNodePtr WidgetRule::makeNode(const Captures& c, const Parser& parser) const {
     std::string_view id = c[1];
@@ -129,36 +340,43 @@ BlockNodePtr WidgetRule::makeNode(const Captures& c, const Parser& parser) const
             break;
         }
     }
-    return std::make_shared<const WidgetNode>(std::string(id), std::string(c[2]), std::move(options));
+    return std::make_shared<const WidgetNode>(std::string(id), std::string(c[2]),
+                                              std::move(options));
 }
 
 std::shared_ptr<const ParagraphRule> ParagraphRule::makeDefault() {
-    return std::make_shared<const ParagraphRule>(4, compile(R"re(^((?:[^\n]|\n(?! *\n))+)(?:\n *)+\n)re"));
+    return std::make_shared<const ParagraphRule>(
+        4, compile(R"re(^((?:[^\n]|\n(?! *\n))+)(?:\n *)+\n)re"));
 }
 std::optional<Captures> ParagraphRule::match(std::string_view s, ParsingState state) const {
-    if (state.isInline) return std::nullopt;
+    if (state.isInline)
+        return std::nullopt;
     const std::size_t n = s.size();
     auto blankLineFollows = [&](std::size_t newline) {
         std::size_t q = newline + 1;
-        while (q < n && s[q] == ' ') ++q;
+        while (q < n && s[q] == ' ')
+            ++q;
         return q < n && s[q] == '\n';
     };
     // The content ends at the first newline that starts a blank line.
     std::size_t end = 0;
     for (;;) {
         std::size_t newline = s.find('\n', end);
-        if (newline == std::string_view::npos) return std::nullopt;
+        if (newline == std::string_view::npos)
+            return std::nullopt;
         if (blankLineFollows(newline)) {
             end = newline;
             break;
         }
         end = newline + 1;
     }
-    if (end == 0) return std::nullopt;
+    if (end == 0)
+        return std::nullopt;
     // The match swallows the blank lines, up to the last newline among them.
     std::size_t lastNewline = end;
     for (std::size_t q = end; q < n && (s[q] == '\n' || s[q] == ' '); ++q)
-        if (s[q] == '\n') lastNewline = q;
+        if (s[q] == '\n')
+            lastNewline = q;
     return Captures::fromRanges(s, {{0, lastNewline + 1}, {0, end}});
 }
 
@@ -169,6 +387,14 @@ BlockNodePtr ParagraphRule::makeNode(const Captures& c, const Parser& parser) co
 std::shared_ptr<const InlineMathRule> InlineMathRule::makeDefault() {
     return std::make_shared<const InlineMathRule>(0, compile(R"re(^\$([^\$]*)\$)re"));
 }
+std::optional<Captures> InlineMathRule::match(std::string_view s, ParsingState state) const {
+    if (!state.isInline || s.empty() || s[0] != '$')
+        return std::nullopt;
+    const std::size_t close = s.find('$', 1);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Captures::fromRanges(s, {{0, close + 1}, {1, close}});
+}
 InlineNodePtr InlineMathRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const InlineMath>(std::string(c[1]));
 }
@@ -176,12 +402,49 @@ InlineNodePtr InlineMathRule::makeNode(const Captures& c, const Parser&) const {
 std::shared_ptr<const EscapeRule> EscapeRule::makeDefault() {
     return std::make_shared<const EscapeRule>(1, compile(R"re(^\\([^0-9A-Za-z\s]))re"));
 }
+std::optional<Captures> EscapeRule::match(std::string_view s, ParsingState state) const {
+    if (!state.isInline || s.size() < 2 || s[0] != '\\')
+        return std::nullopt;
+    const auto c = static_cast<unsigned char>(s[1]);
+    if (c < 0x80) {
+        if (isAsciiAlnum(c) || isAsciiSpace(c))
+            return std::nullopt;
+        return Captures::fromRanges(s, {{0, 2}, {1, 2}});
+    }
+    char32_t cp;
+    const std::size_t len = decodeAt(s, 1, cp);
+    if (mayBeUnicodeSpace(cp))
+        return InlinePatternRule::match(s, state);
+    return Captures::fromRanges(s, {{0, 1 + len}, {1, 1 + len}});
+}
 InlineNodePtr EscapeRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const Text>(std::string(c[1]));
 }
 
 std::shared_ptr<const StrongRule> StrongRule::makeDefault() {
-    return std::make_shared<const StrongRule>(2, compile(R"re(^\*\*((?:\\[\s\S]|[^\\])+?)\*\*(?!\*))re"));
+    return std::make_shared<const StrongRule>(
+        2, compile(R"re(^\*\*((?:\\[\s\S]|[^\\])+?)\*\*(?!\*))re"));
+}
+// Items are a backslash with the character after it, or any other character; the match ends
+// after the first item that is followed by exactly two asterisks.
+std::optional<Captures> StrongRule::match(std::string_view s, ParsingState state) const {
+    if (!state.isInline || !s.starts_with("**"))
+        return std::nullopt;
+    const std::size_t n = s.size();
+    std::size_t p = 2;
+    for (;;) {
+        if (p >= n)
+            return std::nullopt;
+        if (s[p] == '\\') {
+            if (p + 1 >= n)
+                return std::nullopt;
+            p += 1 + lengthAt(s, p + 1);
+        } else {
+            p += lengthAt(s, p);
+        }
+        if (p + 1 < n && s[p] == '*' && s[p + 1] == '*' && (p + 2 == n || s[p + 2] != '*'))
+            return Captures::fromRanges(s, {{0, p + 2}, {2, p}});
+    }
 }
 double StrongRule::quality(const Captures& c) const {
     return static_cast<double>(Common::graphemeCount(c[0])) + 0.1;
@@ -192,7 +455,26 @@ InlineNodePtr StrongRule::makeNode(const Captures& c, const Parser& parser) cons
 
 std::shared_ptr<const EmphasisRule> EmphasisRule::makeDefault() {
     return std::make_shared<const EmphasisRule>(
-        2, compile(R"re(^\b_((?:__|\\[\s\S]|[^\\_])+?)_\b|^\*(?=\S)((?:\*\*|\\[\s\S]|\s+(?:\\[\s\S]|[^\s\*\\]|\*\*)|[^\s\*\\])+?)\*(?!\*))re"));
+        2,
+        compile(
+            R"re(^\b_((?:__|\\[\s\S]|[^\\_])+?)_\b|^\*(?=\S)((?:\*\*|\\[\s\S]|\s+(?:\\[\s\S]|[^\s\*\\]|\*\*)|[^\s\*\\])+?)\*(?!\*))re"));
+}
+std::optional<Captures> EmphasisRule::match(std::string_view s, ParsingState state) const {
+    if (!state.isInline || s.size() < 3)
+        return std::nullopt;
+    const auto second = static_cast<unsigned char>(s[1]);
+    if (s[0] == '*') {
+        // The first item after `*` is `**`, an escape or a character other than white space
+        // and `*`: `**` not followed by a third asterisk opens no emphasis.
+        if (isAsciiSpace(second) || (second == '*' && s[2] != '*'))
+            return std::nullopt;
+    } else if (s[0] == '_') {
+        if (second == '_' && s[2] != '_')
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    return InlinePatternRule::match(s, state);
 }
 double EmphasisRule::quality(const Captures& c) const {
     return static_cast<double>(Common::graphemeCount(c[0])) + 0.2;
@@ -215,14 +497,16 @@ std::shared_ptr<const TextRule> TextRule::makeDefault() {
         4, compile(R"re(^[\s\S]+?(?=[^0-9A-Za-z\s\x{00c0}-\x{ffff}]|\n\n| {2,}\n|\w+:\S|$))re"));
 }
 std::optional<Captures> TextRule::match(std::string_view rest, ParsingState state) const {
-    if (!state.isInline) return std::nullopt;
+    if (!state.isInline)
+        return std::nullopt;
     std::optional<Captures> captures;
     std::size_t end = scanTextRun(rest);
     if (end == usePattern)
         captures = InlinePatternRule::match(rest, state);
     else if (end != noMatch)
         captures = Captures::fromRanges(rest, {{0, end}});
-    if (captures) captures->extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, (*captures)[0].size()));
+    if (captures)
+        captures->extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, (*captures)[0].size()));
     return captures;
 }
 InlineNodePtr TextRule::makeNode(const Captures& c, const Parser&) const {
@@ -250,9 +534,10 @@ const std::vector<BlockRulePtr>& defaultBlockRules() {
 
 const std::vector<InlineRulePtr>& defaultInlineRules() {
     static const std::vector<InlineRulePtr> rules = [] {
-        std::vector<InlineRulePtr> list{InlineMathRule::makeDefault(), EscapeRule::makeDefault(),
-                                        StrongRule::makeDefault(), EmphasisRule::makeDefault(),
-                                        StrikethroughRule::makeDefault(), TextRule::makeDefault()};
+        std::vector<InlineRulePtr> list{
+            InlineMathRule::makeDefault(),    EscapeRule::makeDefault(),
+            StrongRule::makeDefault(),        EmphasisRule::makeDefault(),
+            StrikethroughRule::makeDefault(), TextRule::makeDefault()};
         std::stable_sort(list.begin(), list.end(), InlineRuleComparator{});
         return list;
     }();

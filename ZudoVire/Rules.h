@@ -50,9 +50,11 @@ public:
     double order() const override { return order_; }
     const Regex& regex() const { return *regex_; }
     std::optional<Captures> match(std::string_view rest, ParsingState state) const override {
-        if (state.isInline != Inline) return std::nullopt;
+        if (state.isInline != Inline)
+            return std::nullopt;
         Captures captures;
-        if (!regex_->match(rest, captures)) return std::nullopt;
+        if (!regex_->match(rest, captures))
+            return std::nullopt;
         return captures;
     }
 
@@ -64,12 +66,16 @@ private:
 using BlockPatternRule = PatternRule<BlockRule, false>;
 using InlinePatternRule = PatternRule<InlineRule, true>;
 
-#define ZUDOVIRE_RULE(Name, Base, NodeType)                                                    \
-    class Name final : public Base {                                                           \
-    public:                                                                                    \
-        using Base::Base;                                                                      \
-        static std::shared_ptr<const Name> makeDefault();                                     \
-        NodeType makeNode(const Captures& captures, const Parser& parser) const override;     \
+// Most rules scan their text directly, with exactly their pattern's result, and hand the rare
+// cases a direct scan cannot decide (characters outside ASCII that may be white space or word
+// characters) to the pattern. `PatternRule::match` stays the reference.
+#define ZUDOVIRE_RULE(Name, Base, NodeType)                                                        \
+    class Name final : public Base {                                                               \
+    public:                                                                                        \
+        using Base::Base;                                                                          \
+        static std::shared_ptr<const Name> makeDefault();                                          \
+        std::optional<Captures> match(std::string_view rest, ParsingState state) const override;   \
+        NodeType makeNode(const Captures& captures, const Parser& parser) const override;          \
     }
 
 ZUDOVIRE_RULE(HeadingRule, BlockPatternRule, BlockNodePtr);
@@ -78,9 +84,16 @@ ZUDOVIRE_RULE(BlockMathRule, BlockPatternRule, BlockNodePtr);
 ZUDOVIRE_RULE(WidgetRule, BlockPatternRule, BlockNodePtr);
 ZUDOVIRE_RULE(InlineMathRule, InlinePatternRule, InlineNodePtr);
 ZUDOVIRE_RULE(EscapeRule, InlinePatternRule, InlineNodePtr);
-ZUDOVIRE_RULE(StrikethroughRule, InlinePatternRule, InlineNodePtr);
 
 #undef ZUDOVIRE_RULE
+
+// Strikethrough is rare: its pattern alone decides.
+class StrikethroughRule final : public InlinePatternRule {
+public:
+    using InlinePatternRule::InlinePatternRule;
+    static std::shared_ptr<const StrikethroughRule> makeDefault();
+    InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
+};
 
 // Strong and emphasis compete at the same order: the longer match wins, emphasis on a tie.
 class StrongRule final : public InlinePatternRule {
@@ -89,15 +102,19 @@ public:
     static std::shared_ptr<const StrongRule> makeDefault();
     bool hasQuality() const override { return true; }
     double quality(const Captures& captures) const override;
+    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
     InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 
+// The pattern decides, after a direct check of the first characters turns away the texts
+// it cannot match (strong text among them).
 class EmphasisRule final : public InlinePatternRule {
 public:
     using InlinePatternRule::InlinePatternRule;
     static std::shared_ptr<const EmphasisRule> makeDefault();
     bool hasQuality() const override { return true; }
     double quality(const Captures& captures) const override;
+    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
     InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 
@@ -112,8 +129,7 @@ public:
 };
 
 // Plain text up to the next character that may start another construct. A run never ends
-// inside a user-perceived character (an emoji with a modifier or joiner stays whole). ASCII
-// runs are scanned directly with exactly the pattern's result; other text goes to the pattern.
+// inside a user-perceived character (an emoji with a modifier or joiner stays whole).
 class TextRule final : public InlinePatternRule {
 public:
     using InlinePatternRule::InlinePatternRule;

@@ -8,16 +8,16 @@
 
 #include "common/base/Text.h"
 
-using ZudoVire::Parser;
-using ZudoVire::ParseError;
-using ZudoVire::WidgetOptions;
-using ZudoVire::WidgetNode;
-using ZudoVire::ParsingState;
-using ZudoVire::StrongRule;
 using ZudoVire::EmphasisRule;
-using ZudoVire::TextRule;
 using ZudoVire::EscapeRule;
 using ZudoVire::ParagraphRule;
+using ZudoVire::ParseError;
+using ZudoVire::Parser;
+using ZudoVire::ParsingState;
+using ZudoVire::StrongRule;
+using ZudoVire::TextRule;
+using ZudoVire::WidgetNode;
+using ZudoVire::WidgetOptions;
 using ZV = ZudoVire::ZudoVire;
 
 namespace {
@@ -30,7 +30,8 @@ std::string inlineTree(std::string_view text) {
     Parser parser(std::span<const WidgetOptions>{});
     std::string out;
     for (const auto& node : parser.parseInline(text)) {
-        if (!out.empty()) out += '\n';
+        if (!out.empty())
+            out += '\n';
         node->describe(out, 0);
     }
     return out;
@@ -51,7 +52,8 @@ TEST(ZudoVireParser, BlockTrees) {
          "widget {\n  \"number-frame-0\"\n}\nwidget {\n  \"choices-0\"\n}"},
         {"strong number in a sentence",
          "Put **5** objects\n\n[[\u2727orderer-0]]\n\n[[\u2727check-0]]",
-         "p {\n  text { \"Put \" }\n  strong {\n    text { \"5\" }\n  }\n  text { \" objects\" }\n}\n"
+         "p {\n  text { \"Put \" }\n  strong {\n    text { \"5\" }\n  }\n  text { \" objects\" "
+         "}\n}\n"
          "widget {\n  \"orderer-0\"\n}\nwidget {\n  \"check-0\"\n}"},
         {"closed heading", "## Title ##", "h2 {\n  text { \"Title\" }\n}"},
         {"heading without blank", "#Title", "h1 {\n  text { \"Title\" }\n}"},
@@ -74,7 +76,8 @@ TEST(ZudoVireParser, BlockTrees) {
          "widget {\n  \"fraction-number-line-0\"\n}"},
         {"empty quote body line", "> \n> x", "blockquote {\n  p {\n    text { \"\nx\" }\n  }\n}"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree(c.text), c.tree) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(tree(c.text), c.tree) << c.name;
 }
 
 TEST(ZudoVireParser, InlineTrees) {
@@ -98,7 +101,8 @@ TEST(ZudoVireParser, InlineTrees) {
         // A skin-tone modifier belongs to its emoji: one user-perceived character.
         {"\U0001F44D\U0001F3FD", "text { \"\U0001F44D\U0001F3FD\" }"},
     };
-    for (const auto& c : cases) EXPECT_EQ(inlineTree(c.text), c.tree) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(inlineTree(c.text), c.tree) << c.text;
 }
 
 TEST(ZudoVireParser, UnparseableTextIsAnErrorCarryingTheMessage) {
@@ -122,14 +126,14 @@ TEST(ZudoVireParser, HostileNestingFailsCleanly) {
     EXPECT_THROW(ZV(std::string(2000, '>') + " x"), ParseError);
     // A long ordinary paragraph is fine.
     std::string longText;
-    for (int i = 0; i < 5000; ++i) longText += "word and $x$ ";
+    for (int i = 0; i < 5000; ++i)
+        longText += "word and $x$ ";
     EXPECT_NO_THROW(ZV{longText});
 }
 
 TEST(ZudoVireParser, WidgetsBindToTheFirstEntryWithTheirId) {
-    std::vector<WidgetOptions> widgets{{"choices-0", std::string("first")},
-                                       {"choices-0", std::string("second")},
-                                       {"check-0", 7}};
+    std::vector<WidgetOptions> widgets{
+        {"choices-0", std::string("first")}, {"choices-0", std::string("second")}, {"check-0", 7}};
     for (std::string text : {"[[\u2727choices-0]]", "[[\u2727 choices-0 ]]"}) {
         ZV doc(text, widgets);
         ASSERT_EQ(doc.root().size(), 1u);
@@ -186,23 +190,89 @@ TEST(ZudoVireParser, ParsesConcurrently) {
                         "  text { \"?\" }\n}")
                     ++failures;
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     EXPECT_EQ(failures, 0);
 }
 
-// The text and paragraph rules scan directly; their results must be the patterns' exactly.
+namespace {
+
+// Whether two matches have the same captures at the same places of the subject.
+::testing::AssertionResult sameMatch(std::string_view s, const std::optional<ZudoVire::Captures>& a,
+                                     const std::optional<ZudoVire::Captures>& b) {
+    if (a.has_value() != b.has_value())
+        return ::testing::AssertionFailure()
+               << (a ? "only the scan" : "only the pattern") << " matches";
+    if (!a)
+        return ::testing::AssertionSuccess();
+    if (a->size() != b->size())
+        return ::testing::AssertionFailure() << "group counts differ";
+    for (std::size_t i = 0; i < a->size(); ++i) {
+        auto x = (*a)[i], y = (*b)[i];
+        if (x != y || (!x.empty() && x.data() != y.data()))
+            return ::testing::AssertionFailure()
+                   << "capture " << i << ": \"" << x << "\" against \"" << y << "\" in " << s;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The rules scan directly; their results must be the patterns' exactly.
 TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
-    const std::vector<std::string> alphabet = {"a", "Z", "1", "_", ":", " ", "  ", "\n", "\t",
-                                               "*", "$", "\r", "\xC3\xA9", "\xC2\xA0",
-                                               "\xF0\x9F\x8D\x8E", "\n \n", "x:y"};
+    const std::vector<std::string> alphabet = {"a",
+                                               "Z",
+                                               "1",
+                                               "_",
+                                               ":",
+                                               " ",
+                                               "  ",
+                                               "\n",
+                                               "\t",
+                                               "*",
+                                               "**",
+                                               "$",
+                                               "$$",
+                                               "\\",
+                                               "~",
+                                               "#",
+                                               "##",
+                                               ">",
+                                               "-",
+                                               "]]",
+                                               "[[\u2727",
+                                               "choices-",
+                                               "0",
+                                               "\r",
+                                               "\xC3\xA9",
+                                               "\xC2\xA0",
+                                               "\xC2\xAA",
+                                               "\xC2\xB2",
+                                               "\u2003",
+                                               "\u0301",
+                                               "\xF0\x9F\x8D\x8E",
+                                               "\U0001F3FD",
+                                               "\n \n",
+                                               "x:y"};
+    const std::vector<std::shared_ptr<const ZudoVire::BlockPatternRule>> blockRules = {
+        ZudoVire::HeadingRule::makeDefault(), ZudoVire::BlockquoteRule::makeDefault(),
+        ZudoVire::BlockMathRule::makeDefault(), ZudoVire::WidgetRule::makeDefault(),
+        ParagraphRule::makeDefault()};
+    const std::vector<std::shared_ptr<const ZudoVire::InlinePatternRule>> inlineRules = {
+        ZudoVire::InlineMathRule::makeDefault(), EscapeRule::makeDefault(),
+        StrongRule::makeDefault(), EmphasisRule::makeDefault()};
     auto text = TextRule::makeDefault();
-    auto paragraph = ParagraphRule::makeDefault();
     std::mt19937 rng(12345);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 30000; ++round) {
         std::string s;
         int length = 1 + static_cast<int>(rng() % 12);
-        for (int i = 0; i < length; ++i) s += alphabet[rng() % alphabet.size()];
+        for (int i = 0; i < length; ++i)
+            s += alphabet[rng() % alphabet.size()];
 
+        for (const auto& rule : inlineRules)
+            ASSERT_TRUE(sameMatch(s, rule->match(s, ParsingState{true}),
+                                  rule->ZudoVire::InlinePatternRule::match(s, ParsingState{true})));
+        // Text runs are rounded up to a whole user-perceived character.
         auto fast = text->match(s, ParsingState{true});
         auto slow = text->ZudoVire::InlinePatternRule::match(s, ParsingState{true});
         ASSERT_EQ(fast.has_value(), slow.has_value()) << s;
@@ -212,12 +282,9 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
         }
 
         std::string block = s + (rng() % 2 ? "\n\n" : "\n \n x");
-        auto fastP = paragraph->match(block, ParsingState{false});
-        auto slowP = paragraph->ZudoVire::BlockPatternRule::match(block, ParsingState{false});
-        ASSERT_EQ(fastP.has_value(), slowP.has_value()) << block;
-        if (fastP) {
-            EXPECT_EQ((*fastP)[0], (*slowP)[0]) << block;
-            EXPECT_EQ((*fastP)[1], (*slowP)[1]) << block;
-        }
+        for (const auto& rule : blockRules)
+            ASSERT_TRUE(
+                sameMatch(block, rule->match(block, ParsingState{false}),
+                          rule->ZudoVire::BlockPatternRule::match(block, ParsingState{false})));
     }
 }
