@@ -64,6 +64,10 @@ std::string listingTableName(std::string_view subject) {
     return name + "Listings";
 }
 
+const std::string& localizedSubject(std::string_view subject) {
+    return localizedFormat(listingTableName(subject), subject);
+}
+
 const std::string& localizedChapter(std::string_view subject, std::string_view chapter) {
     return localizedFormat(listingTableName(subject), chapter);
 }

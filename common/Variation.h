@@ -86,6 +86,10 @@ inline const Variation& asVariation(const AnyVariation& variation) {
 // ("Early math" -> "EarlyMathListings").
 std::string listingTableName(std::string_view subject);
 
+// The subject's display name from its own listing table; the name itself when the table has no
+// entry.
+const std::string& localizedSubject(std::string_view subject);
+
 // The chapter's display text from the subject's listing table; the chapter itself when the
 // table has no entry.
 const std::string& localizedChapter(std::string_view subject, std::string_view chapter);

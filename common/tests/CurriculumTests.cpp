@@ -71,6 +71,11 @@ TEST(Variation, ListingTableNamesAndFallbackToTheKeyText) {
     EXPECT_EQ(variation.localizedChapter(), "No such chapter");
     EXPECT_EQ(localizedTitle(variation), "Decimal.No such chapter.no such title");
     EXPECT_EQ(localizedChapter("No such subject", "Chapter"), "Chapter");
+
+    EXPECT_EQ(localizedSubject("Early math"), "Early Math");
+    EXPECT_EQ(localizedSubject("Number theory"), "Number Theory");
+    EXPECT_EQ(localizedSubject("Fraction"), "Fraction");
+    EXPECT_EQ(localizedSubject("No such subject"), "No such subject");
 }
 
 TEST(VariationDeathTest, ProblemVariationWithoutGenerator) {

@@ -352,11 +352,13 @@ TEST(Catalog, ProblemVariationsCarryTheirLocalizedChapter) {
     EXPECT_EQ(comparison.localizedChapter(), "Comparison");
 }
 
-// Every chapter and every key has an English display text, and the tables hold nothing else.
+// The subject, every chapter and every key have an English display text, and the tables hold
+// nothing else.
 TEST(Catalog, ListingTablesNameEveryChapterAndVariation) {
     for (const auto& subject : catalog().subjects()) {
         const std::string table = Common::listingTableName(subject->subject());
-        std::set<std::string> expected;
+        // The subject's own name, each chapter and each variation key.
+        std::set<std::string> expected{subject->subject()};
         for (const auto& chapter : catalog().chapters(subject->subject()))
             expected.insert(chapter);
         for (const auto& variation : subject->variations())
