@@ -44,13 +44,13 @@ constexpr std::size_t noMatch = static_cast<std::size_t>(-1);
 constexpr std::size_t usePattern = static_cast<std::size_t>(-2);
 
 // The patterns' `\s` on ASCII.
-bool isAsciiSpace(unsigned char c) {
+constexpr bool isAsciiSpace(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-bool isAsciiAlnum(unsigned char c) {
+constexpr bool isAsciiAlnum(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool isAsciiWord(unsigned char c) {
+constexpr bool isAsciiWord(unsigned char c) {
     return isAsciiAlnum(c) || c == '_';
 }
 
@@ -161,6 +161,21 @@ std::size_t wordColonStop(std::string_view s, std::size_t from, std::size_t stop
     return p;
 }
 
+// How a byte bears on a text run.
+enum TextByte : std::uint8_t { continuesRun, stopsRun, newlineByte, blankByte, aboveAscii };
+constexpr std::array<std::uint8_t, 256> textBytes = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        table[b] = c >= 0x80                            ? aboveAscii
+                   : c == '\n'                          ? newlineByte
+                   : c == ' '                           ? blankByte
+                   : isAsciiAlnum(c) || isAsciiSpace(c) ? continuesRun
+                                                        : stopsRun;
+    }
+    return table;
+}();
+
 // The end of the text run at the start of `s` (before grapheme rounding); `usePattern` when a
 // character above ASCII would need Unicode word or space classes to decide.
 std::size_t scanTextRun(std::string_view s) {
@@ -169,29 +184,38 @@ std::size_t scanTextRun(std::string_view s) {
         return noMatch;
     const std::size_t first = lengthAt(s, 0); // `[\s\S]+?` takes at least one character
     std::size_t spaceEnd = 0;
-    for (std::size_t p = first; p < n;) {
-        const auto c = static_cast<unsigned char>(s[p]);
-        if (c >= 0x80) {
+    std::size_t p = first;
+    while (p < n) {
+        switch (textBytes[static_cast<unsigned char>(s[p])]) {
+        case continuesRun:
+            ++p;
+            break;
+        case stopsRun:
+            return wordColonStop(s, first, p);
+        case newlineByte:
+            if (p + 1 < n && s[p + 1] == '\n')
+                return p;
+            ++p;
+            break;
+        case blankByte:
+            if (p >= spaceEnd) { // " {2,}\n", checked at the first blank of a run
+                std::size_t q = p;
+                while (q < n && s[q] == ' ')
+                    ++q;
+                spaceEnd = q;
+                if (q - p >= 2 && q < n && s[q] == '\n')
+                    return p;
+            }
+            ++p;
+            break;
+        default: {
             char32_t cp;
             const std::size_t len = decodeAt(s, p, cp);
             if (stopsTextRun(cp))
                 return wordColonStop(s, first, p);
             p += len;
-            continue;
         }
-        if (!isAsciiAlnum(c) && !isAsciiSpace(c))
-            return wordColonStop(s, first, p);
-        if (c == '\n' && p + 1 < n && s[p + 1] == '\n')
-            return p;
-        if (c == ' ' && p >= spaceEnd) { // " {2,}\n", checked at the first blank of a run
-            std::size_t q = p;
-            while (q < n && s[q] == ' ')
-                ++q;
-            spaceEnd = q;
-            if (q - p >= 2 && q < n && s[q] == '\n')
-                return p;
         }
-        ++p;
     }
     return n;
 }
@@ -207,12 +231,17 @@ template <typename Ptr> bool compareRules(const Ptr& a, const Ptr& b, SortDirect
 } // namespace
 
 std::shared_ptr<const HeadingRule> HeadingRule::makeDefault() {
-    return std::make_shared<const HeadingRule>(
-        0, compile(R"re(^ *(#{1,6})([^\n]+?)#* *(?:\n *)+\n)re"));
+    auto rule =
+        std::make_shared<HeadingRule>(0, compile(R"re(^ *(#{1,6})([^\n]+?)#* *(?:\n *)+\n)re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes(" #", false);
+    return rule;
 }
 // The `#` run (at most six, fewer when the line holds only `#`), then the shortest content
 // after which the line ends in `#`s and spaces.
 std::optional<Captures> HeadingRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return BlockPatternRule::match(s, state);
     if (state.isInline)
         return std::nullopt;
     std::size_t a = 0;
@@ -249,10 +278,15 @@ BlockNodePtr HeadingRule::makeNode(const Captures& c, const Parser& parser) cons
 }
 
 std::shared_ptr<const BlockquoteRule> BlockquoteRule::makeDefault() {
-    return std::make_shared<const BlockquoteRule>(
-        1, compile(R"re(^( *>[^\n]+(\n[^\n]+)*\n*)+\n{2,})re"));
+    auto rule =
+        std::make_shared<BlockquoteRule>(1, compile(R"re(^( *>[^\n]+(\n[^\n]+)*\n*)+\n{2,})re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes(" >", false);
+    return rule;
 }
 std::optional<Captures> BlockquoteRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return BlockPatternRule::match(s, state);
     if (state.isInline)
         return std::nullopt;
     std::size_t p = 0;
@@ -267,10 +301,15 @@ BlockNodePtr BlockquoteRule::makeNode(const Captures& c, const Parser& parser) c
 }
 
 std::shared_ptr<const BlockMathRule> BlockMathRule::makeDefault() {
-    return std::make_shared<const BlockMathRule>(
-        2, compile(R"re(^\s*\$\$([^\$]*)\$\$ *(?:\n *)+\n)re"));
+    auto rule =
+        std::make_shared<BlockMathRule>(2, compile(R"re(^\s*\$\$([^\$]*)\$\$ *(?:\n *)+\n)re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("\t\n\v\f\r $", true);
+    return rule;
 }
 std::optional<Captures> BlockMathRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return BlockPatternRule::match(s, state);
     if (state.isInline)
         return std::nullopt;
     const std::size_t p = leadingSpaceEnd(s);
@@ -292,12 +331,17 @@ BlockNodePtr BlockMathRule::makeNode(const Captures& c, const Parser&) const {
 }
 
 std::shared_ptr<const WidgetRule> WidgetRule::makeDefault() {
-    return std::make_shared<const WidgetRule>(
+    auto rule = std::make_shared<WidgetRule>(
         3, compile(R"re(^\s*\[\[\x{2727} ?(([a-z-]+)-([0-9]+)) ?\]\] *(?:\n *)+\n)re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("\t\n\v\f\r [", true);
+    return rule;
 }
 // The name and index: `[a-z-]+` takes the whole run of letters and hyphens, so its last
 // character must be the hyphen before the digits.
 std::optional<Captures> WidgetRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return BlockPatternRule::match(s, state);
     if (state.isInline)
         return std::nullopt;
     std::size_t p = leadingSpaceEnd(s);
@@ -345,10 +389,14 @@ BlockNodePtr WidgetRule::makeNode(const Captures& c, const Parser& parser) const
 }
 
 std::shared_ptr<const ParagraphRule> ParagraphRule::makeDefault() {
-    return std::make_shared<const ParagraphRule>(
-        4, compile(R"re(^((?:[^\n]|\n(?! *\n))+)(?:\n *)+\n)re"));
+    auto rule =
+        std::make_shared<ParagraphRule>(4, compile(R"re(^((?:[^\n]|\n(?! *\n))+)(?:\n *)+\n)re"));
+    rule->useStandardPattern();
+    return rule;
 }
 std::optional<Captures> ParagraphRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return BlockPatternRule::match(s, state);
     if (state.isInline)
         return std::nullopt;
     const std::size_t n = s.size();
@@ -385,9 +433,14 @@ BlockNodePtr ParagraphRule::makeNode(const Captures& c, const Parser& parser) co
 }
 
 std::shared_ptr<const InlineMathRule> InlineMathRule::makeDefault() {
-    return std::make_shared<const InlineMathRule>(0, compile(R"re(^\$([^\$]*)\$)re"));
+    auto rule = std::make_shared<InlineMathRule>(0, compile(R"re(^\$([^\$]*)\$)re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("$", false);
+    return rule;
 }
 std::optional<Captures> InlineMathRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return InlinePatternRule::match(s, state);
     if (!state.isInline || s.empty() || s[0] != '$')
         return std::nullopt;
     const std::size_t close = s.find('$', 1);
@@ -400,9 +453,14 @@ InlineNodePtr InlineMathRule::makeNode(const Captures& c, const Parser&) const {
 }
 
 std::shared_ptr<const EscapeRule> EscapeRule::makeDefault() {
-    return std::make_shared<const EscapeRule>(1, compile(R"re(^\\([^0-9A-Za-z\s]))re"));
+    auto rule = std::make_shared<EscapeRule>(1, compile(R"re(^\\([^0-9A-Za-z\s]))re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("\\", false);
+    return rule;
 }
 std::optional<Captures> EscapeRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return InlinePatternRule::match(s, state);
     if (!state.isInline || s.size() < 2 || s[0] != '\\')
         return std::nullopt;
     const auto c = static_cast<unsigned char>(s[1]);
@@ -422,12 +480,17 @@ InlineNodePtr EscapeRule::makeNode(const Captures& c, const Parser&) const {
 }
 
 std::shared_ptr<const StrongRule> StrongRule::makeDefault() {
-    return std::make_shared<const StrongRule>(
-        2, compile(R"re(^\*\*((?:\\[\s\S]|[^\\])+?)\*\*(?!\*))re"));
+    auto rule =
+        std::make_shared<StrongRule>(2, compile(R"re(^\*\*((?:\\[\s\S]|[^\\])+?)\*\*(?!\*))re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("*", false);
+    return rule;
 }
 // Items are a backslash with the character after it, or any other character; the match ends
 // after the first item that is followed by exactly two asterisks.
 std::optional<Captures> StrongRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return InlinePatternRule::match(s, state);
     if (!state.isInline || !s.starts_with("**"))
         return std::nullopt;
     const std::size_t n = s.size();
@@ -454,12 +517,17 @@ InlineNodePtr StrongRule::makeNode(const Captures& c, const Parser& parser) cons
 }
 
 std::shared_ptr<const EmphasisRule> EmphasisRule::makeDefault() {
-    return std::make_shared<const EmphasisRule>(
+    auto rule = std::make_shared<EmphasisRule>(
         2,
         compile(
             R"re(^\b_((?:__|\\[\s\S]|[^\\_])+?)_\b|^\*(?=\S)((?:\*\*|\\[\s\S]|\s+(?:\\[\s\S]|[^\s\*\\]|\*\*)|[^\s\*\\])+?)\*(?!\*))re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("*_", false);
+    return rule;
 }
 std::optional<Captures> EmphasisRule::match(std::string_view s, ParsingState state) const {
+    if (!standard())
+        return InlinePatternRule::match(s, state);
     if (!state.isInline || s.size() < 3)
         return std::nullopt;
     const auto second = static_cast<unsigned char>(s[1]);
@@ -484,8 +552,11 @@ InlineNodePtr EmphasisRule::makeNode(const Captures& c, const Parser& parser) co
 }
 
 std::shared_ptr<const StrikethroughRule> StrikethroughRule::makeDefault() {
-    return std::make_shared<const StrikethroughRule>(
+    auto rule = std::make_shared<StrikethroughRule>(
         3, compile(R"re(^~~(?=\S)((?:\\[\s\S]|~(?!~)|[^\s~\\]|\s(?!~~))+?)~~)re"));
+    rule->useStandardPattern();
+    rule->restrictFirstBytes("~", false);
+    return rule;
 }
 InlineNodePtr StrikethroughRule::makeNode(const Captures& c, const Parser& parser) const {
     return std::make_shared<const Strikethrough>(parser.parseInline(c[1]));
@@ -493,21 +564,28 @@ InlineNodePtr StrikethroughRule::makeNode(const Captures& c, const Parser& parse
 
 // A run stops in front of ASCII punctuation and characters above U+FFFF.
 std::shared_ptr<const TextRule> TextRule::makeDefault() {
-    return std::make_shared<const TextRule>(
+    auto rule = std::make_shared<TextRule>(
         4, compile(R"re(^[\s\S]+?(?=[^0-9A-Za-z\s\x{00c0}-\x{ffff}]|\n\n| {2,}\n|\w+:\S|$))re"));
+    rule->useStandardPattern();
+    return rule;
 }
 std::optional<Captures> TextRule::match(std::string_view rest, ParsingState state) const {
     if (!state.isInline)
         return std::nullopt;
-    std::optional<Captures> captures;
-    std::size_t end = scanTextRun(rest);
-    if (end == usePattern)
-        captures = InlinePatternRule::match(rest, state);
-    else if (end != noMatch)
-        captures = Captures::fromRanges(rest, {{0, end}});
-    if (captures)
-        captures->extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, (*captures)[0].size()));
-    return captures;
+    std::size_t end = standard() ? scanTextRun(rest) : usePattern;
+    if (end == noMatch)
+        return std::nullopt;
+    if (end == usePattern) {
+        auto captures = InlinePatternRule::match(rest, state);
+        if (captures)
+            captures->extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, (*captures)[0].size()));
+        return captures;
+    }
+    // A boundary stands before every ASCII character but the newline of "\r\n".
+    if (end < rest.size() && (static_cast<unsigned char>(rest[end]) >= 0x80 ||
+                              (rest[end] == '\n' && rest[end - 1] == '\r')))
+        end = Common::graphemeBoundaryAtOrAfter(rest, end);
+    return Captures::fromRanges(rest, {{0, end}});
 }
 InlineNodePtr TextRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const Text>(std::string(c[0]));

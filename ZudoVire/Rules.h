@@ -3,6 +3,8 @@
 #include "ZudoVire/Node.h"
 #include "ZudoVire/Regex.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -27,6 +29,24 @@ public:
     virtual bool hasQuality() const { return false; }
     virtual double quality(const Captures&) const { return -1; }
     virtual std::optional<Captures> match(std::string_view rest, ParsingState state) const = 0;
+
+    // False when no match can begin with the byte `b`: the rule loop skips such a rule
+    // without asking it. Every byte may begin a match unless the rule narrows the set.
+    bool mayStartWith(unsigned char b) const { return (firstBytes_[b >> 6] >> (b & 63)) & 1; }
+
+protected:
+    // Narrows the bytes a match may begin with to `bytes`, and every byte above ASCII when
+    // `aboveAscii`.
+    void restrictFirstBytes(std::string_view bytes, bool aboveAscii) {
+        firstBytes_ = {0, 0, aboveAscii ? ~0ull : 0, aboveAscii ? ~0ull : 0};
+        for (char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            firstBytes_[b >> 6] |= 1ull << (b & 63);
+        }
+    }
+
+private:
+    std::array<std::uint64_t, 4> firstBytes_{~0ull, ~0ull, ~0ull, ~0ull};
 };
 
 class BlockRule : public Rule {
@@ -58,17 +78,25 @@ public:
         return captures;
     }
 
+protected:
+    // For the default rules: the pattern is the rule's own, so the rule may scan directly
+    // instead of running it, and narrow its first bytes.
+    void useStandardPattern() { standard_ = true; }
+    bool standard() const { return standard_; }
+
 private:
     double order_;
     std::shared_ptr<const Regex> regex_;
+    bool standard_ = false;
 };
 
 using BlockPatternRule = PatternRule<BlockRule, false>;
 using InlinePatternRule = PatternRule<InlineRule, true>;
 
-// Most rules scan their text directly, with exactly their pattern's result, and hand the rare
-// cases a direct scan cannot decide (characters outside ASCII that may be white space or word
-// characters) to the pattern. `PatternRule::match` stays the reference.
+// With their default patterns most rules scan their text directly, with exactly the pattern's
+// result, and hand the rare cases a direct scan cannot decide (characters outside ASCII that may
+// be white space or word characters) to the pattern. `PatternRule::match` stays the reference;
+// a rule made with another pattern always runs it.
 #define ZUDOVIRE_RULE(Name, Base, NodeType)                                                        \
     class Name final : public Base {                                                               \
     public:                                                                                        \

@@ -260,7 +260,8 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
         ParagraphRule::makeDefault()};
     const std::vector<std::shared_ptr<const ZudoVire::InlinePatternRule>> inlineRules = {
         ZudoVire::InlineMathRule::makeDefault(), EscapeRule::makeDefault(),
-        StrongRule::makeDefault(), EmphasisRule::makeDefault()};
+        StrongRule::makeDefault(), EmphasisRule::makeDefault(),
+        ZudoVire::StrikethroughRule::makeDefault()};
     auto text = TextRule::makeDefault();
     std::mt19937 rng(12345);
     for (int round = 0; round < 30000; ++round) {
@@ -269,9 +270,12 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
         for (int i = 0; i < length; ++i)
             s += alphabet[rng() % alphabet.size()];
 
-        for (const auto& rule : inlineRules)
-            ASSERT_TRUE(sameMatch(s, rule->match(s, ParsingState{true}),
-                                  rule->ZudoVire::InlinePatternRule::match(s, ParsingState{true})));
+        // The rule loop skips a rule whose first bytes rule out a match.
+        for (const auto& rule : inlineRules) {
+            auto slow = rule->ZudoVire::InlinePatternRule::match(s, ParsingState{true});
+            ASSERT_TRUE(sameMatch(s, rule->match(s, ParsingState{true}), slow));
+            ASSERT_TRUE(!slow || rule->mayStartWith(static_cast<unsigned char>(s[0]))) << s;
+        }
         // Text runs are rounded up to a whole user-perceived character.
         auto fast = text->match(s, ParsingState{true});
         auto slow = text->ZudoVire::InlinePatternRule::match(s, ParsingState{true});
@@ -282,9 +286,26 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
         }
 
         std::string block = s + (rng() % 2 ? "\n\n" : "\n \n x");
-        for (const auto& rule : blockRules)
-            ASSERT_TRUE(
-                sameMatch(block, rule->match(block, ParsingState{false}),
-                          rule->ZudoVire::BlockPatternRule::match(block, ParsingState{false})));
+        for (const auto& rule : blockRules) {
+            auto slow = rule->ZudoVire::BlockPatternRule::match(block, ParsingState{false});
+            ASSERT_TRUE(sameMatch(block, rule->match(block, ParsingState{false}), slow));
+            ASSERT_TRUE(!slow || rule->mayStartWith(static_cast<unsigned char>(block[0]))) << block;
+        }
     }
+}
+
+// Direct scans stand for the default patterns only: a rule made with another pattern runs it.
+TEST(ZudoVireParser, RulesMadeWithAnotherPatternRunIt) {
+    auto math = std::make_shared<const ZudoVire::InlineMathRule>(
+        0, std::make_shared<const ZudoVire::Regex>(R"re(^@([^@]*)@)re"));
+    Parser parser({}, {TextRule::makeDefault(), math}, {});
+    std::string out;
+    for (const auto& node : parser.parseInline("@x^2@ now"))
+        node->describe(out, 0);
+    EXPECT_EQ(out, "inlineMath { \"x^2\" }text { \" now\" }");
+
+    ZudoVire::HeadingRule heading(0, std::make_shared<const ZudoVire::Regex>("^(#)(x)"));
+    auto m = heading.match("#x and more", ParsingState{false});
+    ASSERT_TRUE(m);
+    EXPECT_EQ((*m)[0], "#x");
 }
