@@ -3,7 +3,9 @@
 #include "ZudoVire/Parser.h"
 #include "common/base/Text.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace ZudoVire {
@@ -50,14 +52,49 @@ std::string ZudoVire::description() const {
     return out;
 }
 
+namespace {
+
+// Whether the text is valid UTF-8. ASCII is skipped eight bytes at a time; every sequence of a
+// character above ASCII lies within one run of such bytes, so checking each run alone decides.
+bool isValidUtf8(std::string_view s) {
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        while (i < n && static_cast<unsigned char>(s[i]) < 0x80)
+            ++i;
+        std::size_t j = i;
+        while (j < n && static_cast<unsigned char>(s[j]) >= 0x80)
+            ++j;
+        if (j > i && !Common::isValidUtf8(s.substr(i, j - i)))
+            return false;
+        i = j;
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<BlockNodePtr> ZudoVire::parse(std::string_view content,
                                           std::span<const WidgetOptions> widgets) {
-    if (!Common::isValidUtf8(content)) throw ParseError("Content is not valid UTF-8");
+    if (!isValidUtf8(content)) throw ParseError("Content is not valid UTF-8");
     Parser parser(widgets);
     if (content.ends_with("\n\n")) return parser.parseBlocks(content);
-    std::string working;
-    working.reserve(content.size() + 2);
-    working.append(content);
+    // The working copy with the closing blank line reuses one buffer per thread (nodes copy
+    // their text, so nothing refers to it afterwards).
+    thread_local std::string working;
+    struct Release {
+        ~Release() {
+            if (working.capacity() > 64 * 1024) std::string().swap(working);
+        }
+    } release;
+    working.assign(content);
     working.append("\n\n");
     return parser.parseBlocks(working);
 }
