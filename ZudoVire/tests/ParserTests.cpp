@@ -111,6 +111,12 @@ TEST(ZudoVireParser, UnparseableTextIsAnErrorCarryingTheMessage) {
         {"\n\nText", "No matching rule for content: \"\n\nText\n\n\""},
         {"> ", "No matching rule for content: \"\n\n\""},
         {"bad \xC3 byte", "Content is not valid UTF-8"},
+        // Cut short before ASCII, surrogate, overlong, above U+10FFFF, stray continuation.
+        {"eight by\xF0\x9F\x8D tes", "Content is not valid UTF-8"},
+        {"a \xED\xA0\x80", "Content is not valid UTF-8"},
+        {"\xC0\xAF", "Content is not valid UTF-8"},
+        {"\xF4\x90\x80\x80 x", "Content is not valid UTF-8"},
+        {"caf\xC3\xA9\x80 twelve bytes", "Content is not valid UTF-8"},
     };
     for (const auto& [text, message] : cases) {
         try {
