@@ -3,6 +3,7 @@
 #include "TessaryKit/GlyphImage.h"
 #include "TessaryKit/Ionicons.h"
 
+#include <QSet>
 #include <QtDebug>
 
 namespace TessaryKit {
@@ -13,14 +14,16 @@ QString IoniconsFont::fontFamily() const {
     return ioniconsFontFamily();
 }
 
-QString IoniconsFont::character(const QString& name) {
+QString IoniconsFont::character(const QString& name) const {
     if (name.isEmpty())
         return {};
     const QByteArray utf8 = name.toUtf8();
     const auto glyph = ioniconByName(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     if (!glyph) {
-        if (!reportedUnknownNames_.contains(name)) {
-            reportedUnknownNames_.insert(name);
+        // Every view makes its engine's singleton anew; report a name once for them all.
+        static QSet<QString> reported;
+        if (!reported.contains(name)) {
+            reported.insert(name);
             qWarning().noquote() << "Ionicons: no glyph named" << name;
         }
         return {};

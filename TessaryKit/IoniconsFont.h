@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,11 +20,8 @@ public:
     QString fontFamily() const;
 
     // The glyph's one-character text; empty for "", "none" and unknown names (each unknown name
-    // is reported on the console once).
-    Q_INVOKABLE QString character(const QString& name);
-
-private:
-    QSet<QString> reportedUnknownNames_;
+    // is reported on the console once per process).
+    Q_INVOKABLE QString character(const QString& name) const;
 };
 
 } // namespace TessaryKit
