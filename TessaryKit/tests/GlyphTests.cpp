@@ -212,6 +212,7 @@ private slots:
         const Ink ink = inkOf(image, Qt::red);
         QVERIFY(ink.pixels > 40);
         // Against white only red and its antialiased edges: nothing of another hue.
+        QCOMPARE(ink.offColour, 0);
         const QPoint centre = ink.bounds.center();
         QVERIFY2(
             std::abs(centre.x() - image.width() / 2) <= 2 &&
