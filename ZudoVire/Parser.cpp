@@ -54,18 +54,14 @@ template <typename NodePtr, typename RulePtr>
 std::vector<NodePtr> runRules(std::string_view text, ParsingState state,
                               const std::vector<RulePtr>& rules, const Parser& parser) {
     PendingNodes<NodePtr> nodes;
+    Captures best, candidate;
     while (!text.empty()) {
         const auto first = static_cast<unsigned char>(text[0]);
         std::size_t index = 0;
-        std::optional<Captures> best;
-        for (; index < rules.size(); ++index) {
-            if (!rules[index]->mayStartWith(first))
-                continue;
-            best = rules[index]->match(text, state);
-            if (best)
-                break;
-        }
-        if (!best)
+        while (index < rules.size() &&
+               !(rules[index]->mayStartWith(first) && rules[index]->matchInto(text, state, best)))
+            ++index;
+        if (index == rules.size())
             throw ParseError("No matching rule for content: \"" + std::string(text) + "\"");
 
         const auto* winner = rules[index].get();
@@ -74,22 +70,20 @@ std::vector<NodePtr> runRules(std::string_view text, ParsingState state,
         for (std::size_t next = index + 1;
              next < rules.size() && rules[next]->order() == order && rules[next]->hasQuality();
              ++next) {
-            if (!rules[next]->mayStartWith(first))
-                continue;
-            auto candidate = rules[next]->match(text, state);
-            if (!candidate)
+            if (!rules[next]->mayStartWith(first) ||
+                !rules[next]->matchInto(text, state, candidate))
                 continue;
             if (!bestScore)
-                bestScore = winner->hasQuality() ? winner->quality(*best) : -1;
-            double score = rules[next]->quality(*candidate);
+                bestScore = winner->hasQuality() ? winner->quality(best) : -1;
+            double score = rules[next]->quality(candidate);
             if (score > *bestScore) {
                 bestScore = score;
                 best = candidate;
                 winner = rules[next].get();
             }
         }
-        nodes.push(winner->makeNode(*best, parser));
-        text.remove_prefix(std::min((*best)[0].size(), text.size()));
+        nodes.push(winner->makeNode(best, parser));
+        text.remove_prefix(std::min(best[0].size(), text.size()));
     }
     return nodes.take();
 }

@@ -24,18 +24,18 @@ public:
     static constexpr std::size_t maxGroups = 4;
 
     Captures() = default;
-    // Captures made without the engine, from [begin, end) byte ranges of the subject.
-    static Captures fromRanges(std::string_view subject,
-                               std::initializer_list<std::pair<std::size_t, std::size_t>> groups) {
-        Captures c;
-        c.subject_ = subject;
+    // Sets the captures from [begin, end) byte ranges of the subject, made without the engine.
+    void assign(std::string_view subject,
+                std::initializer_list<std::pair<std::size_t, std::size_t>> groups) {
+        subject_ = subject;
+        count_ = 0;
         for (auto [b, e] : groups) {
-            if (c.count_ == maxGroups) break;
-            c.begin_[c.count_] = b;
-            c.end_[c.count_] = e;
-            ++c.count_;
+            if (count_ == maxGroups)
+                break;
+            begin_[count_] = b;
+            end_[count_] = e;
+            ++count_;
         }
-        return c;
     }
     std::string_view operator[](std::size_t i) const {
         if (i >= count_ || begin_[i] == npos) return {};

@@ -198,6 +198,10 @@ std::size_t scanTextRun(std::string_view s) {
             ++p;
             break;
         case blankByte:
+            if (p + 1 < n && s[p + 1] != ' ') { // a single blank never ends a run
+                ++p;
+                break;
+            }
             if (p >= spaceEnd) { // " {2,}\n", checked at the first blank of a run
                 std::size_t q = p;
                 while (q < n && s[q] == ' ')
@@ -239,11 +243,11 @@ std::shared_ptr<const HeadingRule> HeadingRule::makeDefault() {
 }
 // The `#` run (at most six, fewer when the line holds only `#`), then the shortest content
 // after which the line ends in `#`s and spaces.
-std::optional<Captures> HeadingRule::match(std::string_view s, ParsingState state) const {
+bool HeadingRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (state.isInline)
-        return std::nullopt;
+        return false;
     std::size_t a = 0;
     while (a < s.size() && s[a] == ' ')
         ++a;
@@ -251,18 +255,18 @@ std::optional<Captures> HeadingRule::match(std::string_view s, ParsingState stat
     while (a + hashes < s.size() && s[a + hashes] == '#')
         ++hashes;
     if (hashes == 0)
-        return std::nullopt;
+        return false;
     const std::size_t newline = s.find('\n', a);
     if (newline == std::string_view::npos)
-        return std::nullopt;
+        return false;
     const std::size_t end = blankLinesEnd(s, newline);
     if (end == noMatch)
-        return std::nullopt;
+        return false;
     std::size_t level = std::min<std::size_t>(hashes, 6);
     if (a + level == newline)
         --level; // the content needs one character
     if (level == 0)
-        return std::nullopt;
+        return false;
     const std::size_t contentStart = a + level;
     std::size_t tail = newline;
     while (tail > contentStart && s[tail - 1] == ' ')
@@ -270,7 +274,8 @@ std::optional<Captures> HeadingRule::match(std::string_view s, ParsingState stat
     while (tail > contentStart && s[tail - 1] == '#')
         --tail;
     const std::size_t contentEnd = std::max(contentStart + lengthAt(s, contentStart), tail);
-    return Captures::fromRanges(s, {{0, end}, {a, contentStart}, {contentStart, contentEnd}});
+    out.assign(s, {{0, end}, {a, contentStart}, {contentStart, contentEnd}});
+    return true;
 }
 BlockNodePtr HeadingRule::makeNode(const Captures& c, const Parser& parser) const {
     return std::make_shared<const Heading>(static_cast<int>(c[1].size()),
@@ -284,17 +289,17 @@ std::shared_ptr<const BlockquoteRule> BlockquoteRule::makeDefault() {
     rule->restrictFirstBytes(" >", false);
     return rule;
 }
-std::optional<Captures> BlockquoteRule::match(std::string_view s, ParsingState state) const {
+bool BlockquoteRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (state.isInline)
-        return std::nullopt;
+        return false;
     std::size_t p = 0;
     while (p < s.size() && s[p] == ' ')
         ++p;
     if (p == s.size() || s[p] != '>')
-        return std::nullopt;
-    return BlockPatternRule::match(s, state);
+        return false;
+    return patternMatch(s, state, out);
 }
 BlockNodePtr BlockquoteRule::makeNode(const Captures& c, const Parser& parser) const {
     return std::make_shared<const Blockquote>(parser.parseBlocks(stripQuoteMarkers(c[0])));
@@ -307,24 +312,25 @@ std::shared_ptr<const BlockMathRule> BlockMathRule::makeDefault() {
     rule->restrictFirstBytes("\t\n\v\f\r $", true);
     return rule;
 }
-std::optional<Captures> BlockMathRule::match(std::string_view s, ParsingState state) const {
+bool BlockMathRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (state.isInline)
-        return std::nullopt;
+        return false;
     const std::size_t p = leadingSpaceEnd(s);
     if (p == usePattern)
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (!s.substr(p).starts_with("$$"))
-        return std::nullopt;
+        return false;
     // `[^\$]*` runs to the first `$`, and `$$` must follow right there.
     const std::size_t close = s.find('$', p + 2);
     if (close == std::string_view::npos || !s.substr(close).starts_with("$$"))
-        return std::nullopt;
+        return false;
     const std::size_t end = blankLinesEnd(s, close + 2);
     if (end == noMatch)
-        return std::nullopt;
-    return Captures::fromRanges(s, {{0, end}, {p + 2, close}});
+        return false;
+    out.assign(s, {{0, end}, {p + 2, close}});
+    return true;
 }
 BlockNodePtr BlockMathRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const BlockMath>(std::string(c[1]));
@@ -339,16 +345,16 @@ std::shared_ptr<const WidgetRule> WidgetRule::makeDefault() {
 }
 // The name and index: `[a-z-]+` takes the whole run of letters and hyphens, so its last
 // character must be the hyphen before the digits.
-std::optional<Captures> WidgetRule::match(std::string_view s, ParsingState state) const {
+bool WidgetRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (state.isInline)
-        return std::nullopt;
+        return false;
     std::size_t p = leadingSpaceEnd(s);
     if (p == usePattern)
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (!s.substr(p).starts_with("[[\u2727"))
-        return std::nullopt;
+        return false;
     p += 5;
     const std::size_t n = s.size();
     if (p < n && s[p] == ' ')
@@ -357,23 +363,23 @@ std::optional<Captures> WidgetRule::match(std::string_view s, ParsingState state
     while (p < n && ((s[p] >= 'a' && s[p] <= 'z') || s[p] == '-'))
         ++p;
     if (p - idStart < 2 || s[p - 1] != '-')
-        return std::nullopt;
+        return false;
     const std::size_t nameEnd = p - 1;
     const std::size_t digitsStart = p;
     while (p < n && s[p] >= '0' && s[p] <= '9')
         ++p;
     if (p == digitsStart)
-        return std::nullopt;
+        return false;
     const std::size_t idEnd = p;
     if (p < n && s[p] == ' ')
         ++p;
     if (!s.substr(p).starts_with("]]"))
-        return std::nullopt;
+        return false;
     const std::size_t end = blankLinesEnd(s, p + 2);
     if (end == noMatch)
-        return std::nullopt;
-    return Captures::fromRanges(
-        s, {{0, end}, {idStart, idEnd}, {idStart, nameEnd}, {digitsStart, idEnd}});
+        return false;
+    out.assign(s, {{0, end}, {idStart, idEnd}, {idStart, nameEnd}, {digitsStart, idEnd}});
+    return true;
 }
 BlockNodePtr WidgetRule::makeNode(const Captures& c, const Parser& parser) const {
     std::string_view id = c[1];
@@ -394,11 +400,11 @@ std::shared_ptr<const ParagraphRule> ParagraphRule::makeDefault() {
     rule->useStandardPattern();
     return rule;
 }
-std::optional<Captures> ParagraphRule::match(std::string_view s, ParsingState state) const {
+bool ParagraphRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return BlockPatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (state.isInline)
-        return std::nullopt;
+        return false;
     const std::size_t n = s.size();
     auto blankLineFollows = [&](std::size_t newline) {
         std::size_t q = newline + 1;
@@ -411,7 +417,7 @@ std::optional<Captures> ParagraphRule::match(std::string_view s, ParsingState st
     for (;;) {
         std::size_t newline = s.find('\n', end);
         if (newline == std::string_view::npos)
-            return std::nullopt;
+            return false;
         if (blankLineFollows(newline)) {
             end = newline;
             break;
@@ -419,13 +425,14 @@ std::optional<Captures> ParagraphRule::match(std::string_view s, ParsingState st
         end = newline + 1;
     }
     if (end == 0)
-        return std::nullopt;
+        return false;
     // The match swallows the blank lines, up to the last newline among them.
     std::size_t lastNewline = end;
     for (std::size_t q = end; q < n && (s[q] == '\n' || s[q] == ' '); ++q)
         if (s[q] == '\n')
             lastNewline = q;
-    return Captures::fromRanges(s, {{0, lastNewline + 1}, {0, end}});
+    out.assign(s, {{0, lastNewline + 1}, {0, end}});
+    return true;
 }
 
 BlockNodePtr ParagraphRule::makeNode(const Captures& c, const Parser& parser) const {
@@ -438,15 +445,16 @@ std::shared_ptr<const InlineMathRule> InlineMathRule::makeDefault() {
     rule->restrictFirstBytes("$", false);
     return rule;
 }
-std::optional<Captures> InlineMathRule::match(std::string_view s, ParsingState state) const {
+bool InlineMathRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return InlinePatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (!state.isInline || s.empty() || s[0] != '$')
-        return std::nullopt;
+        return false;
     const std::size_t close = s.find('$', 1);
     if (close == std::string_view::npos)
-        return std::nullopt;
-    return Captures::fromRanges(s, {{0, close + 1}, {1, close}});
+        return false;
+    out.assign(s, {{0, close + 1}, {1, close}});
+    return true;
 }
 InlineNodePtr InlineMathRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const InlineMath>(std::string(c[1]));
@@ -458,22 +466,24 @@ std::shared_ptr<const EscapeRule> EscapeRule::makeDefault() {
     rule->restrictFirstBytes("\\", false);
     return rule;
 }
-std::optional<Captures> EscapeRule::match(std::string_view s, ParsingState state) const {
+bool EscapeRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return InlinePatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (!state.isInline || s.size() < 2 || s[0] != '\\')
-        return std::nullopt;
+        return false;
     const auto c = static_cast<unsigned char>(s[1]);
     if (c < 0x80) {
         if (isAsciiAlnum(c) || isAsciiSpace(c))
-            return std::nullopt;
-        return Captures::fromRanges(s, {{0, 2}, {1, 2}});
+            return false;
+        out.assign(s, {{0, 2}, {1, 2}});
+        return true;
     }
     char32_t cp;
     const std::size_t len = decodeAt(s, 1, cp);
     if (mayBeUnicodeSpace(cp))
-        return InlinePatternRule::match(s, state);
-    return Captures::fromRanges(s, {{0, 1 + len}, {1, 1 + len}});
+        return patternMatch(s, state, out);
+    out.assign(s, {{0, 1 + len}, {1, 1 + len}});
+    return true;
 }
 InlineNodePtr EscapeRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const Text>(std::string(c[1]));
@@ -488,25 +498,27 @@ std::shared_ptr<const StrongRule> StrongRule::makeDefault() {
 }
 // Items are a backslash with the character after it, or any other character; the match ends
 // after the first item that is followed by exactly two asterisks.
-std::optional<Captures> StrongRule::match(std::string_view s, ParsingState state) const {
+bool StrongRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return InlinePatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (!state.isInline || !s.starts_with("**"))
-        return std::nullopt;
+        return false;
     const std::size_t n = s.size();
     std::size_t p = 2;
     for (;;) {
         if (p >= n)
-            return std::nullopt;
+            return false;
         if (s[p] == '\\') {
             if (p + 1 >= n)
-                return std::nullopt;
+                return false;
             p += 1 + lengthAt(s, p + 1);
         } else {
             p += lengthAt(s, p);
         }
-        if (p + 1 < n && s[p] == '*' && s[p + 1] == '*' && (p + 2 == n || s[p + 2] != '*'))
-            return Captures::fromRanges(s, {{0, p + 2}, {2, p}});
+        if (p + 1 < n && s[p] == '*' && s[p + 1] == '*' && (p + 2 == n || s[p + 2] != '*')) {
+            out.assign(s, {{0, p + 2}, {2, p}});
+            return true;
+        }
     }
 }
 double StrongRule::quality(const Captures& c) const {
@@ -525,24 +537,24 @@ std::shared_ptr<const EmphasisRule> EmphasisRule::makeDefault() {
     rule->restrictFirstBytes("*_", false);
     return rule;
 }
-std::optional<Captures> EmphasisRule::match(std::string_view s, ParsingState state) const {
+bool EmphasisRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
-        return InlinePatternRule::match(s, state);
+        return patternMatch(s, state, out);
     if (!state.isInline || s.size() < 3)
-        return std::nullopt;
+        return false;
     const auto second = static_cast<unsigned char>(s[1]);
     if (s[0] == '*') {
         // The first item after `*` is `**`, an escape or a character other than white space
         // and `*`: `**` not followed by a third asterisk opens no emphasis.
         if (isAsciiSpace(second) || (second == '*' && s[2] != '*'))
-            return std::nullopt;
+            return false;
     } else if (s[0] == '_') {
         if (second == '_' && s[2] != '_')
-            return std::nullopt;
+            return false;
     } else {
-        return std::nullopt;
+        return false;
     }
-    return InlinePatternRule::match(s, state);
+    return patternMatch(s, state, out);
 }
 double EmphasisRule::quality(const Captures& c) const {
     return static_cast<double>(Common::graphemeCount(c[0])) + 0.2;
@@ -569,23 +581,24 @@ std::shared_ptr<const TextRule> TextRule::makeDefault() {
     rule->useStandardPattern();
     return rule;
 }
-std::optional<Captures> TextRule::match(std::string_view rest, ParsingState state) const {
+bool TextRule::matchInto(std::string_view rest, ParsingState state, Captures& out) const {
     if (!state.isInline)
-        return std::nullopt;
+        return false;
     std::size_t end = standard() ? scanTextRun(rest) : usePattern;
     if (end == noMatch)
-        return std::nullopt;
+        return false;
     if (end == usePattern) {
-        auto captures = InlinePatternRule::match(rest, state);
-        if (captures)
-            captures->extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, (*captures)[0].size()));
-        return captures;
+        if (!patternMatch(rest, state, out))
+            return false;
+        out.extendMatchTo(Common::graphemeBoundaryAtOrAfter(rest, out[0].size()));
+        return true;
     }
     // A boundary stands before every ASCII character but the newline of "\r\n".
     if (end < rest.size() && (static_cast<unsigned char>(rest[end]) >= 0x80 ||
                               (rest[end] == '\n' && rest[end - 1] == '\r')))
         end = Common::graphemeBoundaryAtOrAfter(rest, end);
-    return Captures::fromRanges(rest, {{0, end}});
+    out.assign(rest, {{0, end}});
+    return true;
 }
 InlineNodePtr TextRule::makeNode(const Captures& c, const Parser&) const {
     return std::make_shared<const Text>(std::string(c[0]));

@@ -29,6 +29,14 @@ public:
     virtual bool hasQuality() const { return false; }
     virtual double quality(const Captures&) const { return -1; }
     virtual std::optional<Captures> match(std::string_view rest, ParsingState state) const = 0;
+    // The same, writing a match into `out` (left unspecified when there is none): the rule
+    // loop's form, free of copies.
+    virtual bool matchInto(std::string_view rest, ParsingState state, Captures& out) const {
+        auto captures = match(rest, state);
+        if (captures)
+            out = *captures;
+        return captures.has_value();
+    }
 
     // False when no match can begin with the byte `b`: the rule loop skips such a rule
     // without asking it. Every byte may begin a match unless the rule narrows the set.
@@ -70,12 +78,17 @@ public:
     double order() const override { return order_; }
     const Regex& regex() const { return *regex_; }
     std::optional<Captures> match(std::string_view rest, ParsingState state) const override {
-        if (state.isInline != Inline)
-            return std::nullopt;
         Captures captures;
-        if (!regex_->match(rest, captures))
+        if (!this->matchInto(rest, state, captures))
             return std::nullopt;
         return captures;
+    }
+    bool matchInto(std::string_view rest, ParsingState state, Captures& out) const override {
+        return patternMatch(rest, state, out);
+    }
+    // The match by the pattern itself, whatever the rule's own scan.
+    bool patternMatch(std::string_view rest, ParsingState state, Captures& out) const {
+        return state.isInline == Inline && regex_->match(rest, out);
     }
 
 protected:
@@ -95,14 +108,14 @@ using InlinePatternRule = PatternRule<InlineRule, true>;
 
 // With their default patterns most rules scan their text directly, with exactly the pattern's
 // result, and hand the rare cases a direct scan cannot decide (characters outside ASCII that may
-// be white space or word characters) to the pattern. `PatternRule::match` stays the reference;
+// be white space or word characters) to the pattern. `patternMatch` stays the reference;
 // a rule made with another pattern always runs it.
 #define ZUDOVIRE_RULE(Name, Base, NodeType)                                                        \
     class Name final : public Base {                                                               \
     public:                                                                                        \
         using Base::Base;                                                                          \
         static std::shared_ptr<const Name> makeDefault();                                          \
-        std::optional<Captures> match(std::string_view rest, ParsingState state) const override;   \
+        bool matchInto(std::string_view rest, ParsingState state, Captures& out) const override;   \
         NodeType makeNode(const Captures& captures, const Parser& parser) const override;          \
     }
 
@@ -130,7 +143,7 @@ public:
     static std::shared_ptr<const StrongRule> makeDefault();
     bool hasQuality() const override { return true; }
     double quality(const Captures& captures) const override;
-    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
+    bool matchInto(std::string_view rest, ParsingState state, Captures& out) const override;
     InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 
@@ -142,7 +155,7 @@ public:
     static std::shared_ptr<const EmphasisRule> makeDefault();
     bool hasQuality() const override { return true; }
     double quality(const Captures& captures) const override;
-    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
+    bool matchInto(std::string_view rest, ParsingState state, Captures& out) const override;
     InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 
@@ -152,7 +165,7 @@ class ParagraphRule final : public BlockPatternRule {
 public:
     using BlockPatternRule::BlockPatternRule;
     static std::shared_ptr<const ParagraphRule> makeDefault();
-    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
+    bool matchInto(std::string_view rest, ParsingState state, Captures& out) const override;
     BlockNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 
@@ -162,7 +175,7 @@ class TextRule final : public InlinePatternRule {
 public:
     using InlinePatternRule::InlinePatternRule;
     static std::shared_ptr<const TextRule> makeDefault();
-    std::optional<Captures> match(std::string_view rest, ParsingState state) const override;
+    bool matchInto(std::string_view rest, ParsingState state, Captures& out) const override;
     InlineNodePtr makeNode(const Captures& captures, const Parser& parser) const override;
 };
 

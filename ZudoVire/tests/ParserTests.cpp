@@ -222,6 +222,15 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+template <typename Rule>
+std::optional<ZudoVire::Captures> patternMatch(const Rule& rule, std::string_view s,
+                                               ParsingState state) {
+    ZudoVire::Captures captures;
+    if (!rule.patternMatch(s, state, captures))
+        return std::nullopt;
+    return captures;
+}
+
 } // namespace
 
 // The rules scan directly; their results must be the patterns' exactly.
@@ -278,13 +287,13 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
 
         // The rule loop skips a rule whose first bytes rule out a match.
         for (const auto& rule : inlineRules) {
-            auto slow = rule->ZudoVire::InlinePatternRule::match(s, ParsingState{true});
+            auto slow = patternMatch(*rule, s, ParsingState{true});
             ASSERT_TRUE(sameMatch(s, rule->match(s, ParsingState{true}), slow));
             ASSERT_TRUE(!slow || rule->mayStartWith(static_cast<unsigned char>(s[0]))) << s;
         }
         // Text runs are rounded up to a whole user-perceived character.
         auto fast = text->match(s, ParsingState{true});
-        auto slow = text->ZudoVire::InlinePatternRule::match(s, ParsingState{true});
+        auto slow = patternMatch(*text, s, ParsingState{true});
         ASSERT_EQ(fast.has_value(), slow.has_value()) << s;
         if (fast) {
             auto end = Common::graphemeBoundaryAtOrAfter(s, (*slow)[0].size());
@@ -293,7 +302,7 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
 
         std::string block = s + (rng() % 2 ? "\n\n" : "\n \n x");
         for (const auto& rule : blockRules) {
-            auto slow = rule->ZudoVire::BlockPatternRule::match(block, ParsingState{false});
+            auto slow = patternMatch(*rule, block, ParsingState{false});
             ASSERT_TRUE(sameMatch(block, rule->match(block, ParsingState{false}), slow));
             ASSERT_TRUE(!slow || rule->mayStartWith(static_cast<unsigned char>(block[0]))) << block;
         }
