@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Data/ObjectStore.h"
+#include "Data/PinnedSubjectsRepository.h"
+#include "Data/ProblemLevelRepository.h"
+#include "Data/VideoVariationRepository.h"
+#include "Velquor/AppOptions.h"
+#include "common/AllSubjectVariations.h"
+#include "common/AppAnalytics.h"
+#include "common/KeyValueStore.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace Velquor {
+
+// The app's own settings keys, beside the shared ones.
+namespace AppSettingsKeys {
+// "system" (default), "light" or "dark".
+inline constexpr std::string_view appearance = "ostrel.Quennet#Appearance";
+// A positive number multiplying every text size; 1 by default.
+inline constexpr std::string_view fontScale = "ostrel.Quennet#FontScale";
+} // namespace AppSettingsKeys
+
+// What the screens work with, wired once at start-up: settings, the pinned-subjects suite, the
+// object store and its repositories, usage events and the outside links. Tests build one over a
+// temporary folder or in-memory stores.
+struct AppServices {
+    std::shared_ptr<Common::KeyValueStore> settings;
+    std::shared_ptr<Common::KeyValueStore> pinnedSubjectsSuite;
+    std::shared_ptr<Data::ObjectStore> objectStore;
+    std::shared_ptr<Common::UsageEventLogger> usageLogger;
+    // Opens the companion app's store page; false when nothing could open it.
+    std::function<bool()> openCompanionApp;
+};
+
+class AppContext {
+public:
+    explicit AppContext(AppServices services);
+
+    const Common::AllSubjectVariations& catalog() const;
+    Common::KeyValueStore& settings() const { return *services_.settings; }
+    Data::PinnedSubjectsRepository& pinnedSubjects() const { return *pinnedSubjects_; }
+    Data::ProblemLevelRepository& problemLevels() const { return *problemLevels_; }
+    Data::VideoVariationRepository& videoVariations() const { return *videoVariations_; }
+    Common::AppAnalytics& analytics() const { return *analytics_; }
+    bool openCompanionApp() const;
+
+    // The stored appearance; "system" when absent or unreadable.
+    AppearanceChoice appearanceSetting() const;
+    // The stored font scale; 1 when absent, unreadable or outside 0.5 to 3.
+    double fontScaleSetting() const;
+
+private:
+    AppServices services_;
+    std::shared_ptr<Data::PinnedSubjectsRepository> pinnedSubjects_;
+    std::shared_ptr<Data::ProblemLevelRepository> problemLevels_;
+    std::shared_ptr<Data::VideoVariationRepository> videoVariations_;
+    std::shared_ptr<Common::AppAnalytics> analytics_;
+};
+
+// Trophy counts per level from the stored level texts; texts that are no level are dropped.
+struct TrophyTally {
+    std::int64_t platinum = 0;
+    std::int64_t gold = 0;
+    std::int64_t silver = 0;
+    std::int64_t bronze = 0;
+    friend bool operator==(const TrophyTally&, const TrophyTally&) = default;
+};
+TrophyTally trophyTally(const Common::LevelCounts& counts);
+// ((platinum * 100 + gold) * 100 + silver) * 100 + bronze, saturating instead of overflowing.
+std::int64_t trophyScore(const TrophyTally& tally);
+
+} // namespace Velquor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Common {
+class AllSubjectVariations;
+}
+
+// The command line of the app, read without Qt so it can be checked on its own.
+namespace Velquor {
+
+enum class AppearanceChoice { system, light, dark };
+
+// The screen the app opens on: the subjects screen, or a chapter's variations on top of it.
+struct Route {
+    std::string subject; // empty: the subjects screen
+    std::string chapter;
+    bool isVariations() const { return !subject.empty(); }
+    friend bool operator==(const Route&, const Route&) = default;
+};
+
+struct WindowSize {
+    int width = 0; // points
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+struct AppOptions {
+    bool help = false;
+    bool offscreen = false;
+    std::optional<std::string> screenshot; // PNG written after the first frame, then exit
+    Route route;
+    std::optional<AppearanceChoice> appearance; // absent: the stored setting
+    std::optional<WindowSize> size;
+    std::optional<std::string> dataDir;
+    bool reportStartup = false;
+    bool exitAfterFirstFrame = false;
+};
+
+// What is wrong with the command line, in one line.
+struct OptionsError {
+    std::string message;
+};
+
+// The arguments after the program's name: options, or the reason they cannot be used.
+std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::string>& args);
+
+// Whether a route names a subject and one of its chapters; the message when it does not.
+std::optional<std::string> routeError(const Route& route,
+                                      const Common::AllSubjectVariations& catalog);
+
+// Window sizes outside these bounds are refused.
+inline constexpr int minimumWindowSide = 200;
+inline constexpr int maximumWindowSide = 4096;
+
+extern const char* const appUsage;
+
+} // namespace Velquor

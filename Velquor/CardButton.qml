@@ -1,0 +1,57 @@
+import QtQuick
+import UiKit
+
+// The button at the foot of a variation card. A button whose screen is not there yet stays
+// visible but dimmed, and says why to assistive technology.
+Rectangle {
+    id: button
+
+    property string text
+    property string symbol
+    property color textColor: Theme.darkText
+    property bool available: true
+    property string unavailableReason
+
+    signal clicked()
+
+    implicitHeight: Math.max(40, label.implicitHeight + 8)
+    color: "gray"
+    opacity: available ? (area.pressed ? 0.6 : 1) : 0.4
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.description: available ? "" : unavailableReason
+    Accessible.onPressAction: if (available) button.clicked()
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 4
+
+        SymbolImage {
+            visible: button.symbol !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: button.symbol
+            color: button.textColor
+            width: 20 * Theme.fontScale
+            height: 20 * Theme.fontScale
+        }
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            color: button.textColor
+            font.pixelSize: 17 * Theme.fontScale
+            font.weight: Font.DemiBold
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        // Taller than the button so the touch target reaches 44 points.
+        anchors.topMargin: -2
+        anchors.bottomMargin: -2
+        enabled: button.available
+        onClicked: button.clicked()
+    }
+}

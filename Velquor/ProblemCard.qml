@@ -1,0 +1,78 @@
+import QtQuick
+import UiKit
+
+// A generated-problem variation: its position, name, stored trophy and the "Play" button.
+Rectangle {
+    id: card
+    objectName: "problemCard"
+
+    property string positionText
+    property string title
+    property string level: "none"
+    property color subjectColor
+    property bool playAvailable: false
+
+    signal play()
+
+    height: 200
+    radius: Theme.cornerRadius
+    color: Theme.cardBackground
+    border.width: 2
+    border.color: Theme.systemGray4
+
+    TrophyView {
+        objectName: "trophy"
+        x: 8
+        y: 8
+        level: card.level
+        size: 40
+    }
+
+    Text {
+        id: titleLabel
+        objectName: "cardTitle"
+        x: 8
+        y: 16
+        width: parent.width - 16
+        height: 50
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignTop
+        wrapMode: Text.Wrap
+        text: card.positionText
+        color: Theme.label
+        font.pixelSize: 17 * Theme.fontScale
+        font.weight: Font.DemiBold
+    }
+
+    Text {
+        objectName: "cardContent"
+        x: 24
+        width: parent.width - 48
+        anchors.top: titleLabel.bottom
+        anchors.bottom: playButton.top
+        anchors.bottomMargin: 16
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        text: card.title
+        color: Theme.label
+        opacity: 0.7
+        font.pixelSize: 17 * Theme.fontScale
+    }
+
+    CardButton {
+        id: playButton
+        objectName: "playButton"
+        x: 8
+        width: parent.width - 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        radius: 10
+        color: Qt.rgba(card.subjectColor.r, card.subjectColor.g, card.subjectColor.b, 0.7)
+        text: "Play"
+        available: card.playAvailable
+        unavailableReason: "Practice is not available yet; it comes in a later version."
+        onClicked: card.play()
+    }
+}

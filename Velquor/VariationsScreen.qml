@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Templates as T
+import UiKit
+import Velquor
+
+// A chapter's variations: a centred grid of problem and video cards on the subject colour (the
+// system background in dark appearance). Loaded again each time the screen appears and when
+// its size changes, so trophies and marks are current.
+Rectangle {
+    id: screen
+    objectName: "variationsScreen"
+
+    property AppController app
+    property VariationsModel model
+
+    signal back()
+
+    readonly property color subjectColor: Theme.subjectColors[model ? model.paletteIndex % 8 : 0]
+    readonly property var grid: model ? model.grid(width)
+                                      : { "columns": 1, "sideInset": 16, "itemWidth": 300 }
+
+    color: Theme.systemBackground
+
+    T.StackView.onActivating: model.load()
+    onWidthChanged: if (model) model.load()
+
+    NavigationBar {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 1
+        title: screen.model ? screen.model.title : ""
+        showsBack: true
+        onBack: screen.back()
+    }
+
+    Rectangle {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        color: Theme.dark ? Theme.systemBackground : screen.subjectColor
+
+        GridView {
+            id: gridView
+            objectName: "variationGrid"
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Each cell carries the 16 of spacing on its right, so the right margin gives it
+            // back and exactly `columns` cells fit between the insets.
+            leftMargin: screen.grid.sideInset
+            rightMargin: screen.grid.sideInset - 16
+            topMargin: 16
+            bottomMargin: 16
+            cellWidth: screen.grid.itemWidth + 16
+            cellHeight: 200 + 16
+            model: screen.model
+
+            delegate: Item {
+                id: cell
+
+                required property string kind
+                required property string positionText
+                required property string title
+                required property string level
+                required property bool completed
+                required property string key
+
+                width: gridView.cellWidth
+                height: gridView.cellHeight
+
+                ProblemCard {
+                    visible: cell.kind === "problem"
+                    width: screen.grid.itemWidth
+                    positionText: cell.positionText
+                    title: cell.title
+                    level: cell.level
+                    subjectColor: screen.subjectColor
+                    playAvailable: screen.app ? screen.app.practiceAvailable : false
+                }
+                VideoCard {
+                    visible: cell.kind === "video"
+                    width: screen.grid.itemWidth
+                    positionText: cell.positionText
+                    title: cell.title
+                    completed: cell.completed
+                    learnAvailable: screen.app ? screen.app.lessonsAvailable : false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,195 @@
+// quennet: the application. Start-up reads the command line, starts the usage-event logger
+// once, wires the services and shows the subjects screen inside the navigation stack.
+
+#include "Platform/AppPaths.h"
+#include "Platform/Links.h"
+#include "Platform/SettingsStore.h"
+#include "Platform/UsageLogger.h"
+#include "Velquor/AppContext.h"
+#include "Velquor/AppController.h"
+#include "Velquor/AppOptions.h"
+#include "Velquor/AppearanceController.h"
+#include "common/SettingsKeys.h"
+#include "ui-kit/Theme.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(VelquorPlugin)
+Q_IMPORT_QML_PLUGIN(UiKitPlugin)
+Q_IMPORT_QML_PLUGIN(TessaryKitPlugin)
+
+namespace {
+
+constexpr int defaultWidth = 390;
+constexpr int defaultHeight = 844;
+
+int optionsError(const std::string& message) {
+    std::fprintf(stderr, "quennet: %s\n", message.c_str());
+    return 2;
+}
+
+// Milliseconds since the process started: its start time in /proc/self/stat (clock ticks since
+// boot) against the boot-time clock.
+long long millisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name may hold blanks; the fields after it start behind the last ')'.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    // Field 3 (state) is the first here; the start time is field 22.
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks))
+        return -1;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return static_cast<long long>(nowMs - startTicks * 1000.0 / ticksPerSecond);
+}
+
+long long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atoll(line.c_str() + 6);
+    }
+    return -1;
+}
+
+bool hasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const auto parsed = Velquor::parseAppOptions(args);
+    if (const auto* error = std::get_if<Velquor::OptionsError>(&parsed))
+        return optionsError(error->message);
+    const auto& options = std::get<Velquor::AppOptions>(parsed);
+    if (options.help) {
+        std::fputs(Velquor::appUsage, stdout);
+        return 0;
+    }
+    if (options.offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!hasDisplay()) {
+        std::fprintf(stderr, "quennet: no display (DISPLAY or WAYLAND_DISPLAY); run with "
+                             "--offscreen --screenshot FILE.png, or under xvfb-run\n");
+        return 1;
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quennet"));
+    QGuiApplication::setOrganizationName(QStringLiteral("ostrel"));
+
+    const auto paths = options.dataDir
+                           ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))
+                           : Platform::AppPaths::standard();
+    if (!paths.ensureExists()) {
+        std::fprintf(stderr, "quennet: cannot make the data folder %s\n",
+                     qPrintable(paths.dataDir));
+        return 1;
+    }
+
+    // The one piece of launch work: the usage-event logger and its crash reporter.
+    auto logger = std::make_shared<Platform::JsonLinesUsageLogger>(paths.eventLogFile(),
+                                                                   paths.crashLogFile());
+    logger->start();
+
+    auto settings = std::make_shared<Platform::SettingsStore>(paths.settingsFile());
+    auto links = std::make_shared<Platform::LinkOpener>(settings);
+    auto context = std::make_shared<Velquor::AppContext>(Velquor::AppServices{
+        settings,
+        std::make_shared<Platform::SettingsStore>(
+            paths.settingsFile(),
+            QString::fromUtf8(
+                Common::SettingsKeys::pinnedSubjectsSuite.data(),
+                static_cast<qsizetype>(Common::SettingsKeys::pinnedSubjectsSuite.size()))),
+        std::make_shared<Data::ObjectStore>(paths.dataDir.toStdString()),
+        logger,
+        [links] { return links->open(Platform::Link::companionApp); },
+    });
+
+    if (const auto error = Velquor::routeError(options.route, context->catalog()))
+        return optionsError(*error);
+
+    auto* theme = UiKit::Theme::instance();
+    theme->setFontScale(context->fontScaleSetting());
+    Velquor::AppearanceController appearance(
+        theme, options.appearance.value_or(context->appearanceSetting()));
+
+    Velquor::AppController controller(context, options.route);
+
+    const Velquor::WindowSize size =
+        options.size.value_or(Velquor::WindowSize{defaultWidth, defaultHeight});
+    QQmlApplicationEngine engine;
+    Velquor::addModuleImportPath(engine);
+    engine.setInitialProperties({
+        {QStringLiteral("app"), QVariant::fromValue(&controller)},
+        {QStringLiteral("width"), size.width},
+        {QStringLiteral("height"), size.height},
+    });
+    engine.load(QUrl(QStringLiteral("qrc:/Velquor/Main.qml")));
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window) {
+        std::fprintf(stderr, "quennet: the main screen could not be loaded\n");
+        return 1;
+    }
+
+    int exitCode = 0;
+    bool firstFrame = true;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&] {
+            if (!firstFrame)
+                return;
+            firstFrame = false;
+            if (options.reportStartup) {
+                std::printf("first-frame-ms: %lld\npeak-rss-kib: %lld\n",
+                            millisecondsSinceProcessStart(), peakResidentKiB());
+                std::fflush(stdout);
+            }
+            if (options.screenshot) {
+                const QImage image = window->grabWindow();
+                if (image.isNull() ||
+                    !image.save(QString::fromStdString(*options.screenshot), "PNG")) {
+                    std::fprintf(stderr, "quennet: cannot write the screenshot %s\n",
+                                 options.screenshot->c_str());
+                    exitCode = 1;
+                }
+            }
+            if (options.screenshot || options.exitAfterFirstFrame)
+                QMetaObject::invokeMethod(
+                    &app, [] { QGuiApplication::exit(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+
+    const int code = QGuiApplication::exec();
+    return exitCode ? exitCode : code;
+}

@@ -1,0 +1,117 @@
+#include "Velquor/AppOptions.h"
+#include "Velquor/VariationGrid.h"
+#include "Velquor/catalog/Catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Velquor;
+
+AppOptions parsed(const std::vector<std::string>& args) {
+    auto result = parseAppOptions(args);
+    if (const auto* error = std::get_if<OptionsError>(&result))
+        ADD_FAILURE() << error->message;
+    return std::get_if<AppOptions>(&result) ? std::get<AppOptions>(result) : AppOptions{};
+}
+
+TEST(AppOptions, DefaultsAndEveryOption) {
+    const AppOptions none = parsed({});
+    EXPECT_FALSE(none.offscreen);
+    EXPECT_FALSE(none.screenshot);
+    EXPECT_FALSE(none.route.isVariations());
+    EXPECT_FALSE(none.appearance);
+    EXPECT_FALSE(none.size);
+    EXPECT_FALSE(none.dataDir);
+
+    const AppOptions all =
+        parsed({"--offscreen", "--screenshot", "out.png", "--route",
+                "variations/Early math/Counting", "--appearance=dark", "--size", "1024x768",
+                "--data-dir", "/tmp/q", "--report-startup", "--exit-after-first-frame"});
+    EXPECT_TRUE(all.offscreen);
+    EXPECT_EQ(all.screenshot, "out.png");
+    EXPECT_EQ(all.route, (Route{"Early math", "Counting"}));
+    EXPECT_EQ(all.appearance, AppearanceChoice::dark);
+    EXPECT_EQ(all.size, (WindowSize{1024, 768}));
+    EXPECT_EQ(all.dataDir, "/tmp/q");
+    EXPECT_TRUE(all.reportStartup);
+    EXPECT_TRUE(all.exitAfterFirstFrame);
+
+    EXPECT_FALSE(parsed({"--route", "subjects"}).route.isVariations());
+    // A chapter may itself hold a slash; only the first one ends the subject.
+    EXPECT_EQ(parsed({"--route=variations/A/b/c"}).route, (Route{"A", "b/c"}));
+    EXPECT_TRUE(parsed({"--help"}).help);
+}
+
+TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frobnicate"},
+        {"subjects"},
+        {"--screenshot"},
+        {"--screenshot="},
+        {"--route", "variations"},
+        {"--route", "variations/Fraction"},
+        {"--route", "variations//Simplify"},
+        {"--route", "variations/Fraction/"},
+        {"--route", "settings"},
+        {"--appearance", "sepia"},
+        {"--size", "100x800"},
+        {"--size", "400x99999"},
+        {"--size", "400"},
+        {"--size", "x"},
+        {"--size", "-400x800"},
+        {"--size", "400x800x2"},
+        {"--data-dir", ""},
+        {"--offscreen=yes"},
+        {"--bad\nline"},
+    };
+    for (const auto& args : cases) {
+        const auto result = parseAppOptions(args);
+        const auto* error = std::get_if<OptionsError>(&result);
+        ASSERT_NE(error, nullptr) << args.front();
+        EXPECT_FALSE(error->message.empty());
+        EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
+    }
+}
+
+TEST(AppOptions, RoutesAreCheckedAgainstTheCatalog) {
+    const auto& catalog = *sharedCatalog();
+    EXPECT_FALSE(routeError(Route{}, catalog));
+    EXPECT_FALSE(routeError(Route{"Fraction", "Simplify"}, catalog));
+    EXPECT_FALSE(routeError(Route{"Early math", "Counting"}, catalog));
+    EXPECT_TRUE(routeError(Route{"Chemistry", "Counting"}, catalog));
+    EXPECT_TRUE(routeError(Route{"Fraction", "Counting"}, catalog));
+    EXPECT_TRUE(routeError(Route{"fraction", "Simplify"}, catalog));
+}
+
+TEST(VariationGrid, ColumnsAndCentringInsets) {
+    struct Case {
+        double width;
+        int columns;
+        double inset;
+        double itemWidth;
+    };
+    const std::vector<Case> cases = {
+        {1000, 3, 34, 300}, // 3 x 300 + 2 x 16 + 32 = 964
+        {964, 3, 16, 300},  // exactly fits
+        {963.9, 2, 16 + (963.9 - 648) / 2, 300},
+        {332, 1, 16, 300}, // one card and its insets
+        {390, 1, 45, 300}, // a phone
+        {2000, 6, 16 + (2000 - 1912) / 2, 300},
+        {4000, 6, 16 + (4000 - 1912) / 2, 300}, // never more than six
+        // Narrower than one card: 16 at the sides and a narrower card, never a negative inset.
+        {320, 1, 16, 288},
+        {10, 1, 16, 0},
+    };
+    for (const auto& c : cases) {
+        const VariationGrid grid = variationGrid(c.width);
+        EXPECT_EQ(grid.columns, c.columns) << c.width;
+        EXPECT_DOUBLE_EQ(grid.sideInset, c.inset) << c.width;
+        EXPECT_DOUBLE_EQ(grid.itemWidth, c.itemWidth) << c.width;
+    }
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+# Runs the app with ARGS ("|"-separated) and expects bad-option handling: exit code 2, nothing
+# on standard output and one line on standard error.
+string(REPLACE "|" ";" arguments "${ARGS}")
+execute_process(COMMAND ${APP} --offscreen ${arguments}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 2)
+  message(FATAL_ERROR "exit code ${code}, expected 2; stderr: ${err}")
+endif()
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "unexpected output: ${out}")
+endif()
+if(NOT err MATCHES "^quennet: [^\n]+\n$")
+  message(FATAL_ERROR "not one line on stderr: '${err}'")
+endif()

@@ -1,0 +1,278 @@
+// The screens as QML draws them, offscreen: real items found by object name. Screenshots of each
+// screen in both appearances go to the build folder for a person to look at.
+
+#include "TestSupport.h"
+#include "Velquor/AppController.h"
+#include "ui-kit/Theme.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(VelquorPlugin)
+Q_IMPORT_QML_PLUGIN(UiKitPlugin)
+Q_IMPORT_QML_PLUGIN(TessaryKitPlugin)
+
+using namespace Velquor;
+using VelquorTest::Installation;
+
+namespace {
+
+// Every item drawn inside `root`, following the visual tree (delegates are not QObject children
+// of their views).
+void collect(QQuickItem* root, QList<QQuickItem*>& out) {
+    for (QQuickItem* item : root->childItems()) {
+        out << item;
+        collect(item, out);
+    }
+}
+
+// The app's window over a context, opened on a route.
+struct Screen {
+    AppController controller;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+
+    Screen(std::shared_ptr<AppContext> context, Route route, int width = 390, int height = 844)
+        : controller(std::move(context), std::move(route)) {
+        addModuleImportPath(engine);
+        engine.setInitialProperties(
+            {{"app", QVariant::fromValue(&controller)}, {"width", width}, {"height", height}});
+        engine.load(QUrl(QStringLiteral("qrc:/Velquor/Main.qml")));
+        if (!engine.rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    }
+
+    bool shown() { return window && QTest::qWaitForWindowExposed(window); }
+
+    QQuickItem* contentItem() const { return window->contentItem(); }
+
+    // Visible items whose object name starts with `prefix`, top to bottom.
+    QList<QQuickItem*> items(const QString& prefix) const {
+        QList<QQuickItem*> all;
+        collect(contentItem(), all);
+        QList<QQuickItem*> found;
+        for (auto* item : all) {
+            if (item->objectName().startsWith(prefix) && item->isVisible())
+                found << item;
+        }
+        std::sort(found.begin(), found.end(), [this](QQuickItem* a, QQuickItem* b) {
+            const QPointF pa = a->mapToItem(contentItem(), QPointF());
+            const QPointF pb = b->mapToItem(contentItem(), QPointF());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return found;
+    }
+
+    void click(QQuickItem* item) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void save(const QString& name) {
+        const QString folder = QStringLiteral(QUENNET_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        window->grabWindow().save(folder + "/" + name + ".png");
+    }
+};
+
+QQuickItem* child(QQuickItem* parent, const QString& name) {
+    if (!parent)
+        return nullptr;
+    QList<QQuickItem*> all;
+    collect(parent, all);
+    for (auto* item : all) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+QString text(QQuickItem* item) {
+    return item ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+// The item's Accessible attached object (a child QObject once QML has set any of its
+// properties).
+QObject* accessible(QQuickItem* item) {
+    if (!item)
+        return nullptr;
+    for (QObject* object : item->children()) {
+        if (qstrcmp(object->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return object;
+    }
+    return nullptr;
+}
+
+QString accessibleName(QQuickItem* item) {
+    QObject* attached = accessible(item);
+    return attached ? attached->property("name").toString() : QString();
+}
+
+QString accessibleDescription(QQuickItem* item) {
+    QObject* attached = accessible(item);
+    return attached ? attached->property("description").toString() : QString();
+}
+
+} // namespace
+
+class ScreensTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { UiKit::Theme::instance()->setDark(false); }
+
+    void subjectsScreenShowsPinnedFirstAndRebuildsOnAPinTap() {
+        Installation installation;
+        auto context = installation.context();
+        context->problemLevels().setLevel("Fraction.Simplify.up to 50", "gold");
+        Screen screen(context, {});
+        QVERIFY(screen.shown());
+
+        auto cards = screen.items("subjectCard:");
+        QVERIFY(cards.size() >= 2);
+        QCOMPARE(cards[0]->objectName(), QStringLiteral("subjectCard:Fraction"));
+        QCOMPARE(text(child(cards[0], "subjectTitle")), QStringLiteral("Fraction"));
+        QCOMPARE(cards[1]->objectName(), QStringLiteral("subjectCard:Early math"));
+        QCOMPARE(text(child(cards[1], "subjectTitle")), QStringLiteral("Early Math"));
+        // One card per line, 8 from each side.
+        QCOMPARE(cards[0]->width(), 390.0 - 16);
+        QCOMPARE(cards[0]->mapToScene(QPointF()).x(), 8.0);
+
+        auto* pin = child(cards[0], "pinButton");
+        QCOMPARE(accessibleName(pin), QStringLiteral("Unpin Fraction"));
+        QVERIFY(pin->width() >= 44 && pin->height() >= 44);
+
+        // The tally in the title: one gold trophy, none of the others.
+        QCOMPARE(text(child(screen.items("tally:gold").value(0), "count")), QStringLiteral("1 "));
+        QCOMPARE(text(child(screen.items("tally:platinum").value(0), "count")),
+                 QStringLiteral("0 "));
+
+        // "Learn Visually" is the Fraction card's first row, in the medium 16-point font.
+        auto* learn = child(cards[0], "topicRow:Learn Visually");
+        QVERIFY(learn);
+        QVERIFY(learn->height() >= 44);
+        QCOMPARE(accessibleName(learn), QStringLiteral("Learn visually"));
+        auto* learnTitle = child(learn, "topicTitle");
+        QCOMPARE(learnTitle->property("font").value<QFont>().pixelSize(), 16);
+        QCOMPARE(learnTitle->property("font").value<QFont>().weight(), QFont::Medium);
+        auto* simplifyTitle = child(child(cards[0], "topicRow:Simplify"), "topicTitle");
+        QCOMPARE(simplifyTitle->property("font").value<QFont>().weight(), QFont::Normal);
+        screen.save("subjects-light");
+
+        // Tapping "Learn Visually" opens the companion app and stays on this screen.
+        screen.click(learn);
+        QCOMPARE(installation.companionOpens, 1);
+        QVERIFY(screen.items("variationsScreen").isEmpty());
+
+        screen.click(pin);
+        QTRY_COMPARE(screen.items("subjectCard:").value(0)->objectName(),
+                     QStringLiteral("subjectCard:Early math"));
+        cards = screen.items("subjectCard:");
+        QCOMPARE(cards[2]->objectName(), QStringLiteral("subjectCard:Fraction"));
+        QCOMPARE(accessibleName(child(cards[2], "pinButton")), QStringLiteral("Pin Fraction"));
+    }
+
+    void aTopicTapOpensItsVariationsAndBackReturns() {
+        Installation installation;
+        Screen screen(installation.context(), {});
+        QVERIFY(screen.shown());
+        auto cards = screen.items("subjectCard:");
+        screen.click(child(cards[0], "topicRow:Simplify"));
+        QTRY_VERIFY(!screen.items("variationsScreen").isEmpty());
+        auto* stack = child(screen.contentItem(), "navigationStack");
+        QTRY_COMPARE(stack->property("busy").toBool(), false);
+        QCOMPARE(stack->property("depth").toInt(), 2);
+
+        auto* back = screen.items("backButton").value(0);
+        QVERIFY(back);
+        QCOMPARE(accessibleName(back), QStringLiteral("Back"));
+        screen.click(back);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    void variationsScreenShowsCardsTrophiesAndMarks() {
+        Installation installation;
+        auto context = installation.context();
+        context->problemLevels().setLevel("Fraction.Simplify.up to 50", "gold");
+        context->videoVariations().markCompleted("Fraction.Simplify.simplifying fractions.video");
+        Screen screen(context, {"Fraction", "Simplify"}, 1000, 800);
+        QVERIFY(screen.shown());
+        QVERIFY(!screen.items("variationsScreen").isEmpty());
+
+        const auto problems = screen.items("problemCard");
+        const auto videos = screen.items("videoCard");
+        QCOMPARE(videos.size(), 1);
+        QVERIFY(problems.size() >= 3);
+        const auto cards = screen.items("cardTitle");
+        QCOMPARE(text(cards.value(0)), QStringLiteral("1 of 8"));
+
+        // Three columns, centred with insets of 34 on a 1,000-point screen.
+        const auto first = [](const QList<QQuickItem*>& a, const QList<QQuickItem*>& b) {
+            QList<QQuickItem*> all = a + b;
+            return all;
+        }(problems, videos);
+        QSet<qreal> columns;
+        qreal left = 1e9;
+        qreal right = 0;
+        for (auto* card : first) {
+            const QPointF p = card->mapToScene(QPointF());
+            columns.insert(p.x());
+            left = std::min(left, p.x());
+            right = std::max(right, p.x() + card->width());
+        }
+        QCOMPARE(columns.size(), 3);
+        QCOMPARE(left, 34.0);
+        QCOMPARE(1000 - right, 34.0);
+
+        // The completed lesson shows its check mark; the won topic its gold trophy.
+        QVERIFY(child(videos[0], "completedMark")->isVisible());
+        bool sawGold = false;
+        for (auto* card : problems) {
+            if (text(child(card, "cardContent")) == "Up to 50") {
+                QCOMPARE(child(card, "trophy")->property("level").toString(),
+                         QStringLiteral("gold"));
+                sawGold = true;
+            }
+        }
+        QVERIFY(sawGold);
+
+        // "Play" and "Learn" wait for their screens: dimmed, and saying so.
+        auto* play = child(problems[0], "playButton");
+        QVERIFY(!play->property("available").toBool());
+        QVERIFY(play->opacity() < 1);
+        QVERIFY(accessibleDescription(play).contains("not available yet"));
+        QCOMPARE(accessibleName(play), QStringLiteral("Play"));
+        auto* learn = child(videos[0], "learnButton");
+        QVERIFY(!learn->property("available").toBool());
+        QVERIFY(accessibleDescription(learn).contains("not available yet"));
+        screen.save("variations-wide-light");
+    }
+
+    void screenshotsInDarkAppearance() {
+        UiKit::Theme::instance()->setDark(true);
+        Installation installation;
+        auto context = installation.context();
+        context->problemLevels().setLevel("Fraction.Simplify.up to 20", "silver");
+        context->videoVariations().markCompleted("Fraction.Simplify.simplifying fractions.video");
+        {
+            Screen screen(context, {});
+            QVERIFY(screen.shown());
+            screen.save("subjects-dark");
+        }
+        Screen screen(context, {"Fraction", "Simplify"});
+        QVERIFY(screen.shown());
+        auto* content = child(screen.contentItem(), "variationsScreen");
+        QCOMPARE(content->property("color").value<QColor>(),
+                 UiKit::Theme::instance()->systemBackground());
+        screen.save("variations-dark");
+    }
+};
+
+QTEST_MAIN(ScreensTests)
+#include "ScreensTests.moc"

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "geometry/Color.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace UiKit {
+
+// The app's look, shared by every screen: the named colours resolved for the current appearance,
+// the subject palette, the font scale every text size multiplies, and shared metrics. One
+// instance per process; the app sets `dark` and `fontScale`, and every colour notifies when the
+// appearance changes.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY fontScaleChanged)
+
+    Q_PROPERTY(QColor label READ label NOTIFY darkChanged)
+    Q_PROPERTY(QColor secondaryLabel READ secondaryLabel NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemBackground READ systemBackground NOTIFY darkChanged)
+    Q_PROPERTY(QColor secondarySystemBackground READ secondarySystemBackground NOTIFY darkChanged)
+    Q_PROPERTY(QColor tertiarySystemBackground READ tertiarySystemBackground NOTIFY darkChanged)
+    Q_PROPERTY(QColor separator READ separator NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemGray READ systemGray NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemGray2 READ systemGray2 NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemGray4 READ systemGray4 NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemGray5 READ systemGray5 NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemGray6 READ systemGray6 NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemGreen READ systemGreen NOTIFY darkChanged)
+    Q_PROPERTY(QColor systemBlue READ systemBlue NOTIFY darkChanged)
+    // Text on the bright subject colours: black in both appearances.
+    Q_PROPERTY(QColor darkText READ darkText CONSTANT)
+    // Cards: system background in light, secondary system background in dark.
+    Q_PROPERTY(QColor cardBackground READ cardBackground NOTIFY darkChanged)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY darkChanged)
+    // The eight subject colours, resolved; subject i takes entry i mod 8.
+    Q_PROPERTY(QVariantList subjectColors READ subjectColors NOTIFY darkChanged)
+
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius CONSTANT)
+    Q_PROPERTY(qreal minimumTouchTarget READ minimumTouchTarget CONSTANT)
+
+public:
+    static constexpr int subjectPaletteSize = 8;
+
+    // The process-wide theme, which QML's singleton is too.
+    static Theme* instance();
+    static Theme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    bool dark() const { return dark_; }
+    void setDark(bool dark);
+    qreal fontScale() const { return fontScale_; }
+    // Kept within 0.5 to 3 so text stays readable and layouts hold.
+    void setFontScale(qreal scale);
+
+    Geometry::Appearance appearance() const {
+        return dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light;
+    }
+    QColor color(Geometry::SemanticColor name) const;
+
+    QColor label() const { return color(Geometry::SemanticColor::label); }
+    QColor secondaryLabel() const { return color(Geometry::SemanticColor::secondaryLabel); }
+    QColor systemBackground() const { return color(Geometry::SemanticColor::systemBackground); }
+    QColor secondarySystemBackground() const {
+        return color(Geometry::SemanticColor::secondarySystemBackground);
+    }
+    QColor tertiarySystemBackground() const {
+        return color(Geometry::SemanticColor::tertiarySystemBackground);
+    }
+    QColor separator() const { return color(Geometry::SemanticColor::separator); }
+    QColor systemGray() const { return color(Geometry::SemanticColor::systemGray); }
+    QColor systemGray2() const { return color(Geometry::SemanticColor::systemGray2); }
+    QColor systemGray4() const { return color(Geometry::SemanticColor::systemGray4); }
+    QColor systemGray5() const { return color(Geometry::SemanticColor::systemGray5); }
+    QColor systemGray6() const { return color(Geometry::SemanticColor::systemGray6); }
+    QColor systemGreen() const { return color(Geometry::SemanticColor::systemGreen); }
+    QColor systemBlue() const { return color(Geometry::SemanticColor::systemBlue); }
+    QColor darkText() const { return Qt::black; }
+    QColor cardBackground() const {
+        return dark_ ? secondarySystemBackground() : systemBackground();
+    }
+    QColor shadow() const { return dark_ ? systemGray() : QColor(Qt::black); }
+    QVariantList subjectColors() const;
+
+    // Entry index mod 8 of the subject palette in the current appearance.
+    Q_INVOKABLE QColor subjectColor(int index) const;
+    // The same entry in a given appearance.
+    static Geometry::DynamicColor subjectPaletteEntry(int index);
+
+    static qreal cornerRadius() { return 16; }
+    static qreal minimumTouchTarget() { return 44; }
+
+signals:
+    void darkChanged();
+    void fontScaleChanged();
+
+private:
+    // Not default-constructible from outside, so QML takes its singleton from create().
+    explicit Theme(QObject* parent = nullptr);
+
+    bool dark_ = false;
+    qreal fontScale_ = 1;
+};
+
+} // namespace UiKit
