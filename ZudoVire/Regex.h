@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace ZudoVire {
 
@@ -22,6 +22,8 @@ public:
 class Captures {
 public:
     static constexpr std::size_t maxGroups = 4;
+    // The range of a group that took no part in the match.
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     Captures() = default;
     // Sets the captures from [begin, end) byte ranges of the subject, made without the engine.
@@ -38,18 +40,19 @@ public:
         }
     }
     std::string_view operator[](std::size_t i) const {
-        if (i >= count_ || begin_[i] == npos) return {};
+        if (i >= count_ || begin_[i] == npos)
+            return {};
         return subject_.substr(begin_[i], end_[i] - begin_[i]);
     }
     std::size_t size() const { return count_; }
     // Lengthens the whole match (capture 0) to `end` bytes from the subject's start.
     void extendMatchTo(std::size_t end) {
-        if (count_ > 0 && end > end_[0] && end <= subject_.size()) end_[0] = end;
+        if (count_ > 0 && end > end_[0] && end <= subject_.size())
+            end_[0] = end;
     }
 
 private:
     friend class Regex;
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::string_view subject_;
     std::array<std::size_t, maxGroups> begin_{};
     std::array<std::size_t, maxGroups> end_{};

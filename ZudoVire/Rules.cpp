@@ -537,24 +537,90 @@ std::shared_ptr<const EmphasisRule> EmphasisRule::makeDefault() {
     rule->restrictFirstBytes("*_", false);
     return rule;
 }
+// Items are taken one at a time, each decided by its first character, and after each the
+// closing mark is tried: the pattern's lazy repetition, without backtracking to do.
 bool EmphasisRule::matchInto(std::string_view s, ParsingState state, Captures& out) const {
     if (!standard())
         return patternMatch(s, state, out);
     if (!state.isInline || s.size() < 3)
         return false;
-    const auto second = static_cast<unsigned char>(s[1]);
-    if (s[0] == '*') {
-        // The first item after `*` is `**`, an escape or a character other than white space
-        // and `*`: `**` not followed by a third asterisk opens no emphasis.
-        if (isAsciiSpace(second) || (second == '*' && s[2] != '*'))
+    const std::size_t n = s.size();
+    // `\\[\s\S]`: a backslash and the character after it.
+    auto escape = [&](std::size_t& p) {
+        if (p + 1 >= n)
             return false;
-    } else if (s[0] == '_') {
-        if (second == '_' && s[2] != '_')
+        p += 1 + lengthAt(s, p + 1);
+        return true;
+    };
+    // `\*\*` (or `__`): the pair, where a single mark is no item.
+    auto pair = [&](std::size_t& p, char mark) {
+        if (p + 1 >= n || s[p + 1] != mark)
             return false;
-    } else {
-        return false;
+        p += 2;
+        return true;
+    };
+    if (s[0] == '_') {
+        for (std::size_t p = 1;;) {
+            if (p >= n)
+                return false;
+            if (s[p] == '\\'  ? !escape(p)
+                : s[p] == '_' ? !pair(p, '_')
+                              : (p += lengthAt(s, p), false))
+                return false;
+            // `_\b`: the underscore is a word character, so the next one must not be.
+            if (p < n && s[p] == '_') {
+                if (p + 1 < n && static_cast<unsigned char>(s[p + 1]) >= 0x80)
+                    return patternMatch(s, state, out);
+                if (p + 1 == n || !isAsciiWord(static_cast<unsigned char>(s[p + 1]))) {
+                    out.assign(s, {{0, p + 1}, {1, p}, {Captures::npos, Captures::npos}});
+                    return true;
+                }
+            }
+        }
     }
-    return patternMatch(s, state, out);
+    if (s[0] != '*')
+        return false;
+    // Whether the character at `p` is white space; nullopt when only the pattern can tell.
+    auto space = [&](std::size_t p) -> std::optional<bool> {
+        const auto c = static_cast<unsigned char>(s[p]);
+        if (c < 0x80)
+            return isAsciiSpace(c);
+        char32_t cp;
+        decodeAt(s, p, cp);
+        if (mayBeUnicodeSpace(cp))
+            return std::nullopt;
+        return false;
+    };
+    auto firstIsSpace = space(1); // `(?=\S)`
+    if (!firstIsSpace)
+        return patternMatch(s, state, out);
+    if (*firstIsSpace)
+        return false;
+    for (std::size_t p = 1;;) {
+        if (p >= n)
+            return false;
+        auto isSpace = space(p);
+        if (!isSpace)
+            return patternMatch(s, state, out);
+        if (*isSpace) {
+            // `\s+` and then an escape, a character other than white space, `*` and `\`, or
+            // `**`; giving back white space never helps, as none of those is white space.
+            do {
+                p += lengthAt(s, p);
+                if (p >= n)
+                    return false;
+                isSpace = space(p);
+                if (!isSpace)
+                    return patternMatch(s, state, out);
+            } while (*isSpace);
+        }
+        if (s[p] == '\\' ? !escape(p) : s[p] == '*' ? !pair(p, '*') : (p += lengthAt(s, p), false))
+            return false;
+        if (p < n && s[p] == '*' && (p + 1 == n || s[p + 1] != '*')) {
+            out.assign(s, {{0, p + 1}, {Captures::npos, Captures::npos}, {1, p}});
+            return true;
+        }
+    }
 }
 double EmphasisRule::quality(const Captures& c) const {
     return static_cast<double>(Common::graphemeCount(c[0])) + 0.2;
