@@ -8,6 +8,7 @@ Rectangle {
 
     property string text
     property string symbol
+    property color fillColor: "gray"
     property color textColor: Theme.darkText
     property bool available: true
     property string unavailableReason
@@ -15,8 +16,11 @@ Rectangle {
     signal clicked()
 
     implicitHeight: Math.max(40, label.implicitHeight + 8)
-    color: "gray"
-    opacity: available ? (area.pressed ? 0.6 : 1) : 0.4
+    // Unavailable: a faint fill and muted text, readable in both appearances.
+    readonly property color shownTextColor: available ? textColor : Theme.secondaryLabel
+
+    color: available ? fillColor : Qt.rgba(fillColor.r, fillColor.g, fillColor.b, fillColor.a * 0.35)
+    opacity: area.pressed ? 0.6 : 1
 
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -31,7 +35,7 @@ Rectangle {
             visible: button.symbol !== ""
             anchors.verticalCenter: parent.verticalCenter
             symbol: button.symbol
-            color: button.textColor
+            color: button.shownTextColor
             width: 20 * Theme.fontScale
             height: 20 * Theme.fontScale
         }
@@ -39,7 +43,7 @@ Rectangle {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
-            color: button.textColor
+            color: button.shownTextColor
             font.pixelSize: 17 * Theme.fontScale
             font.weight: Font.DemiBold
         }

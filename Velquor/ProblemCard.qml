@@ -69,7 +69,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         radius: 10
-        color: Qt.rgba(card.subjectColor.r, card.subjectColor.g, card.subjectColor.b, 0.7)
+        fillColor: Qt.rgba(card.subjectColor.r, card.subjectColor.g, card.subjectColor.b, 0.7)
         text: "Play"
         available: card.playAvailable
         unavailableReason: "Practice is not available yet; it comes in a later version."

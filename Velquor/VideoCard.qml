@@ -73,7 +73,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         radius: 8
-        color: Qt.rgba(Theme.systemGreen.r, Theme.systemGreen.g, Theme.systemGreen.b, 0.7)
+        fillColor: Qt.rgba(Theme.systemGreen.r, Theme.systemGreen.g, Theme.systemGreen.b, 0.7)
         textColor: "black"
         symbol: "play.rectangle"
         text: "Learn"

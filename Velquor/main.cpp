@@ -9,6 +9,7 @@
 #include "Velquor/AppController.h"
 #include "Velquor/AppOptions.h"
 #include "Velquor/AppearanceController.h"
+#include "Velquor/catalog/Catalog.h"
 #include "common/SettingsKeys.h"
 #include "ui-kit/Theme.h"
 
@@ -94,6 +95,9 @@ int main(int argc, char* argv[]) {
         std::fputs(Velquor::appUsage, stdout);
         return 0;
     }
+    // Checked before anything is touched; the catalog is needed by the first screen anyway.
+    if (const auto error = Velquor::routeError(options.route, *Velquor::sharedCatalog()))
+        return optionsError(*error);
     if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay()) {
@@ -133,9 +137,6 @@ int main(int argc, char* argv[]) {
         logger,
         [links] { return links->open(Platform::Link::companionApp); },
     });
-
-    if (const auto error = Velquor::routeError(options.route, context->catalog()))
-        return optionsError(*error);
 
     auto* theme = UiKit::Theme::instance();
     theme->setFontScale(context->fontScaleSetting());

@@ -245,7 +245,8 @@ private slots:
         // "Play" and "Learn" wait for their screens: dimmed, and saying so.
         auto* play = child(problems[0], "playButton");
         QVERIFY(!play->property("available").toBool());
-        QVERIFY(play->opacity() < 1);
+        QVERIFY(play->property("color").value<QColor>().alphaF() <
+                play->property("fillColor").value<QColor>().alphaF() / 2);
         QVERIFY(accessibleDescription(play).contains("not available yet"));
         QCOMPARE(accessibleName(play), QStringLiteral("Play"));
         auto* learn = child(videos[0], "learnButton");
