@@ -188,7 +188,9 @@ std::size_t scanTextRun(std::string_view s) {
     while (p < n) {
         switch (textBytes[static_cast<unsigned char>(s[p])]) {
         case continuesRun:
-            ++p;
+            do
+                ++p;
+            while (p < n && textBytes[static_cast<unsigned char>(s[p])] == continuesRun);
             break;
         case stopsRun:
             return wordColonStop(s, first, p);
