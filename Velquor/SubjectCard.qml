@@ -165,7 +165,8 @@ Item {
                     anchors.leftMargin: 5
                     anchors.right: trailingGlyph.left
                     anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
+                    // Large text wraps rather than losing the end of a topic's name.
+                    wrapMode: Text.Wrap
                     text: row.modelData.title
                     color: Theme.label
                     font.pixelSize: (row.modelData.emphasized ? 16 : 17) * Theme.fontScale

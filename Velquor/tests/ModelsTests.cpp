@@ -3,9 +3,12 @@
 
 #include "TestSupport.h"
 #include "Velquor/AppController.h"
+#include "Velquor/AppearanceController.h"
 #include "Velquor/SubjectsModel.h"
 #include "Velquor/VariationsModel.h"
+#include "ui-kit/Theme.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -192,7 +195,53 @@ private slots:
         QCOMPARE(narrow["sideInset"].toDouble(), 16.0);
         QCOMPARE(narrow["itemWidth"].toDouble(), 288.0);
     }
+
+    void subjectPaletteByPositionInBothAppearances() {
+        auto* theme = UiKit::Theme::instance();
+        theme->setDark(false);
+        QCOMPARE(theme->subjectColor(0), QColor("#F6BB42"));
+        QCOMPARE(theme->subjectColor(2), QColor("#967ADC"));
+        QCOMPARE(theme->subjectColor(8), theme->subjectColor(0));
+        QCOMPARE(theme->subjectColor(7), QColor("#C475E3"));
+        QSignalSpy changed(theme, &UiKit::Theme::darkChanged);
+        theme->setDark(true);
+        theme->setDark(true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(theme->subjectColor(0), QColor("#FFCE54"));
+        QCOMPARE(theme->subjectColor(7), QColor("#C475E3"));
+        QCOMPARE(theme->subjectColors().value(2).value<QColor>(), QColor("#AC92EC"));
+        QCOMPARE(theme->systemBackground(), QColor(Qt::black));
+        theme->setDark(false);
+    }
+
+    void systemAppearanceFollowsThePalette() {
+        auto* theme = UiKit::Theme::instance();
+        const QPalette original = QGuiApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor("#202020"));
+        dark.setColor(QPalette::WindowText, QColor("#F0F0F0"));
+        QPalette light = original;
+        light.setColor(QPalette::Window, QColor("#F0F0F0"));
+        light.setColor(QPalette::WindowText, QColor("#202020"));
+        QVERIFY(AppearanceController::isDarkPalette(dark));
+        QVERIFY(!AppearanceController::isDarkPalette(light));
+
+        QGuiApplication::setPalette(light);
+        AppearanceController appearance(theme, AppearanceChoice::system);
+        QVERIFY(!theme->dark());
+        QGuiApplication::setPalette(dark);
+        QTRY_VERIFY(theme->dark());
+        // A chosen appearance holds whatever the palette says.
+        appearance.setChoice(AppearanceChoice::light);
+        QVERIFY(!theme->dark());
+        QGuiApplication::setPalette(dark);
+        QGuiApplication::setPalette(light);
+        QGuiApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        QVERIFY(!theme->dark());
+        QGuiApplication::setPalette(original);
+    }
 };
 
-QTEST_GUILESS_MAIN(ModelsTests)
+QTEST_MAIN(ModelsTests)
 #include "ModelsTests.moc"

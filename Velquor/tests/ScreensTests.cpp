@@ -125,7 +125,23 @@ class ScreensTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { UiKit::Theme::instance()->setDark(false); }
+    void init() {
+        UiKit::Theme::instance()->setDark(false);
+        UiKit::Theme::instance()->setFontScale(1);
+    }
+
+    void textFollowsTheFontScale() {
+        UiKit::Theme::instance()->setFontScale(2);
+        Installation installation;
+        Screen screen(installation.context(), {});
+        QVERIFY(screen.shown());
+        auto* row = child(screen.items("subjectCard:").value(0), "topicRow:Simplify");
+        auto* title = child(row, "topicTitle");
+        QCOMPARE(title->property("font").value<QFont>().pixelSize(), 34);
+        // Rows grow with their text instead of clipping it.
+        QVERIFY(row->height() >= title->implicitHeight());
+        screen.save("subjects-large-text");
+    }
 
     void subjectsScreenShowsPinnedFirstAndRebuildsOnAPinTap() {
         Installation installation;
