@@ -196,7 +196,8 @@ private slots:
 
     void aTopicTapOpensItsVariationsAndBackReturns() {
         Installation installation;
-        Screen screen(installation.context(), {});
+        auto context = installation.context();
+        Screen screen(context, {});
         QVERIFY(screen.shown());
         auto cards = screen.items("subjectCard:");
         screen.click(child(cards[0], "topicRow:Simplify"));
@@ -208,8 +209,12 @@ private slots:
         auto* back = screen.items("backButton").value(0);
         QVERIFY(back);
         QCOMPARE(accessibleName(back), QStringLiteral("Back"));
+        // A trophy won meanwhile shows in the tally once the subjects screen is back.
+        context->problemLevels().setLevel("Fraction.Simplify.up to 20", "bronze");
         screen.click(back);
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(text(child(screen.items("tally:bronze").value(0), "count")),
+                     QStringLiteral("1 "));
     }
 
     void variationsScreenShowsCardsTrophiesAndMarks() {
