@@ -128,8 +128,8 @@ Item {
                 height: Math.max(Theme.minimumTouchTarget, topicLabel.implicitHeight + 16)
 
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
-                Accessible.onPressAction: card.topicChosen(modelData.chapter)
+                Accessible.name: row.modelData.title
+                Accessible.onPressAction: card.topicChosen(row.modelData.chapter)
 
                 Rectangle {
                     anchors.fill: parent

@@ -46,14 +46,15 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: SubjectCard {
+            id: subjectCard
             // One card per line, 8 points from each side.
             x: 8
             width: list.width - 16
             onTopicChosen: chapter => {
-                if (screen.app.subjects.chooseTopic(subject, chapter))
-                    screen.chapterChosen(subject, chapter)
+                if (screen.app.subjects.chooseTopic(subjectCard.subject, chapter))
+                    screen.chapterChosen(subjectCard.subject, chapter)
             }
-            onPinToggled: screen.app.subjects.togglePin(subject)
+            onPinToggled: screen.app.subjects.togglePin(subjectCard.subject)
         }
     }
 }
