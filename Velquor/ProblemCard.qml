@@ -20,6 +20,9 @@ Rectangle {
     border.width: 2
     border.color: Theme.systemGray4
 
+    Accessible.role: Accessible.Grouping
+    Accessible.name: positionText + ": " + title + (level !== "none" && level !== "" ? ", " + level + " trophy" : "")
+
     TrophyView {
         objectName: "trophy"
         x: 8

@@ -19,6 +19,9 @@ Rectangle {
     border.width: 2
     border.color: Theme.systemGray4
 
+    Accessible.role: Accessible.Grouping
+    Accessible.name: positionText + ": " + title + (completed ? ", watched" : "")
+
     SymbolImage {
         objectName: "completedMark"
         visible: card.completed
