@@ -1,0 +1,40 @@
+// The app's command line, split at zero bytes: any arguments give options or an error whose
+// message is one line, never a crash; accepted values are in range, and routes are checked
+// against the catalog without stopping.
+#include "Velquor/AppOptions.h"
+#include "Velquor/catalog/Catalog.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            args.emplace_back();
+        else
+            args.back() += static_cast<char>(data[i]);
+    }
+    const auto result = Velquor::parseAppOptions(args);
+    if (const auto* error = std::get_if<Velquor::OptionsError>(&result)) {
+        if (error->message.empty() || error->message.find('\n') != std::string::npos)
+            __builtin_trap();
+        return 0;
+    }
+    const auto& options = std::get<Velquor::AppOptions>(result);
+    if (options.size && (options.size->width < Velquor::minimumWindowSide ||
+                         options.size->width > Velquor::maximumWindowSide ||
+                         options.size->height < Velquor::minimumWindowSide ||
+                         options.size->height > Velquor::maximumWindowSide))
+        __builtin_trap();
+    if (options.screenshot && options.screenshot->empty())
+        __builtin_trap();
+    if (options.route.isVariations() && options.route.chapter.empty())
+        __builtin_trap();
+    if (const auto message = Velquor::routeError(options.route, *Velquor::sharedCatalog()))
+        if (message->empty() || message->find('\n') != std::string::npos)
+            __builtin_trap();
+    return 0;
+}
