@@ -1,8 +1,10 @@
 // Parsing speed over statements shaped like the generators' output.
+#include "ZudoVire/Parser.h"
 #include "ZudoVire/ZudoVire.h"
 
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,5 +51,42 @@ void BM_ParseAndDescribe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseAndDescribe);
+
+// Inline content alone: the paragraph and heading texts of the statements above, so that the
+// share of block parsing shows as the difference to BM_ParseStatement.
+const std::vector<std::string>& inlineCorpus() {
+    static const std::vector<std::string> texts = {
+        "What is $27 + 58$?",
+        "Find the sum",
+        "Put **5** objects",
+        "1234",
+        "Is $\\frac{3}{4}$ greater than $\\frac{5}{8}$?",
+        "Round to the nearest **tenth**: $3.456$",
+        "Match numbers and objects",
+        "\nOrder numbers from smallest to largest.",
+        "Simplify the fraction",
+        "Is **91** a _prime_ number?",
+        "How many \U0001F34E are there?",
+        "\U0001F34E\U0001F34E\U0001F34E \U0001F34E\U0001F34E",
+        "8 \u2223 96 \u21d2 *yes*",
+        "Write $\\sin 30^\\circ$ as a decimal.",
+        "Find the **greatest common divisor** of $36$ and $48$.",
+    };
+    return texts;
+}
+
+void BM_ParseInline(benchmark::State& state) {
+    const auto& texts = inlineCorpus();
+    const ZudoVire::Parser parser(std::span<const ZudoVire::WidgetOptions>{});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto nodes = parser.parseInline(texts[i]);
+        benchmark::DoNotOptimize(nodes);
+        if (++i == texts.size())
+            i = 0;
+    }
+    state.SetLabel("per inline text");
+}
+BENCHMARK(BM_ParseInline);
 
 } // namespace
