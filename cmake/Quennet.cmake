@@ -73,3 +73,20 @@ function(quennet_qt_tests prefix)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENNET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()
+
+# quennet_usage_error_tests(<prefix> PROGRAM <target> NAME <name> CASES ...): each case is its
+# name, then the program's arguments, separated by "|"; the program must answer with one line
+# on standard error starting with "<name>: " and exit 2.
+function(quennet_usage_error_tests prefix)
+  cmake_parse_arguments(U "" "PROGRAM;NAME" "CASES" ${ARGN})
+  foreach(case IN LISTS U_CASES)
+    string(FIND "${case}|" "|" cut)
+    string(SUBSTRING "${case}" 0 ${cut} name)
+    math(EXPR cut "${cut} + 1")
+    string(SUBSTRING "${case}|" ${cut} -1 arguments)
+    string(REGEX REPLACE "\\|$" "" arguments "${arguments}")
+    add_test(NAME ${prefix}.${name}
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${U_PROGRAM}> -DNAME=${U_NAME}
+              "-DARGS=${arguments}" -P ${PROJECT_SOURCE_DIR}/cmake/ExpectUsageError.cmake)
+  endforeach()
+endfunction()

@@ -1,6 +1,7 @@
 // The app's command line, split at zero bytes: any arguments give options or an error whose
 // message is one line, never a crash; accepted values are in range, and routes are checked
 // against the catalog without stopping.
+#include "FuzzArguments.h"
 #include "Velquor/AppOptions.h"
 #include "Velquor/catalog/Catalog.h"
 
@@ -10,13 +11,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> args(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0)
-            args.emplace_back();
-        else
-            args.back() += static_cast<char>(data[i]);
-    }
+    const std::vector<std::string> args = fuzzArguments(data, size);
     const auto result = Velquor::parseAppOptions(args);
     if (const auto* error = std::get_if<Velquor::OptionsError>(&result)) {
         if (error->message.empty() || error->message.find('\n') != std::string::npos)

@@ -1,5 +1,6 @@
 // quennet-render's command line, split at zero bytes: any arguments give a command or an
 // ArgumentError whose message is one line, never a crash; a command's values are in range.
+#include "FuzzArguments.h"
 #include "tools/render/RenderArguments.h"
 
 #include <cmath>
@@ -9,13 +10,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> args(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0)
-            args.emplace_back();
-        else
-            args.back() += static_cast<char>(data[i]);
-    }
+    const std::vector<std::string> args = fuzzArguments(data, size);
     try {
         const Render::Command command = Render::parseArguments(args);
         if (const auto* latex = std::get_if<Render::LatexCommand>(&command)) {
