@@ -27,7 +27,7 @@ bool AppContext::openCompanionApp() const {
 }
 
 AppearanceChoice AppContext::appearanceSetting() const {
-    const auto text = services_.settings->stringValue(AppSettingsKeys::appearance);
+    const auto text = services_.settings->stringValue(Common::SettingsKeys::appearance);
     if (text == "light")
         return AppearanceChoice::light;
     if (text == "dark")
@@ -36,7 +36,7 @@ AppearanceChoice AppContext::appearanceSetting() const {
 }
 
 double AppContext::fontScaleSetting() const {
-    const auto stored = services_.settings->value(AppSettingsKeys::fontScale);
+    const auto stored = services_.settings->value(Common::SettingsKeys::fontScale);
     if (!stored)
         return 1;
     double scale = 0;

@@ -8,20 +8,13 @@
 #include "common/AllSubjectVariations.h"
 #include "common/AppAnalytics.h"
 #include "common/KeyValueStore.h"
+#include "common/SettingsKeys.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
 namespace Velquor {
-
-// The app's own settings keys, beside the shared ones.
-namespace AppSettingsKeys {
-// "system" (default), "light" or "dark".
-inline constexpr std::string_view appearance = "ostrel.Quennet#Appearance";
-// A positive number multiplying every text size; 1 by default.
-inline constexpr std::string_view fontScale = "ostrel.Quennet#FontScale";
-} // namespace AppSettingsKeys
 
 // What the screens work with, wired once at start-up: settings, the pinned-subjects suite, the
 // object store and its repositories, usage events and the outside links. Tests build one over a

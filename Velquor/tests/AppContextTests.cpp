@@ -55,7 +55,7 @@ TEST_F(AppContextSettings, AppearanceAndFontScaleFallBackOnAnythingUnreadable) {
         {std::int64_t(1), AppearanceChoice::system},
     };
     for (const auto& [value, expected] : appearances) {
-        settings->setValue(AppSettingsKeys::appearance, value);
+        settings->setValue(Common::SettingsKeys::appearance, value);
         EXPECT_EQ(context.appearanceSetting(), expected);
     }
 
@@ -65,7 +65,7 @@ TEST_F(AppContextSettings, AppearanceAndFontScaleFallBackOnAnythingUnreadable) {
         {std::string("big"), 1},   {std::string("1.5x"), 1}, {true, 1},
     };
     for (const auto& [value, expected] : scales) {
-        settings->setValue(AppSettingsKeys::fontScale, value);
+        settings->setValue(Common::SettingsKeys::fontScale, value);
         EXPECT_EQ(context.fontScaleSetting(), expected);
     }
 }
