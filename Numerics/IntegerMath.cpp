@@ -1,5 +1,6 @@
 #include "Numerics/IntegerMath.h"
 
+#include "common/base/CheckedMath.h"
 #include "common/base/Fatal.h"
 
 #include <cmath>
@@ -8,42 +9,23 @@
 namespace Numerics {
 
 std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t result;
-    if (__builtin_add_overflow(a, b, &result))
-        Common::fatal("integer overflow in addition");
-    return result;
+    return Common::checkedAdd(a, b, "integer overflow in addition");
 }
 
 std::int64_t checkedSubtract(std::int64_t a, std::int64_t b) {
-    std::int64_t result;
-    if (__builtin_sub_overflow(a, b, &result))
-        Common::fatal("integer overflow in subtraction");
-    return result;
+    return Common::checkedSubtract(a, b, "integer overflow in subtraction");
 }
 
 std::int64_t checkedMultiply(std::int64_t a, std::int64_t b) {
-    std::int64_t result;
-    if (__builtin_mul_overflow(a, b, &result))
-        Common::fatal("integer overflow in multiplication");
-    return result;
+    return Common::checkedMultiply(a, b, "integer overflow in multiplication");
 }
 
 std::int64_t checkedDivide(std::int64_t a, std::int64_t b) {
-    if (b == 0)
-        Common::fatal("integer division by zero");
-    if (a == std::numeric_limits<std::int64_t>::min() && b == -1) {
-        Common::fatal("integer overflow in division");
-    }
-    return a / b;
+    return Common::checkedDivide(a, b, "integer division by zero", "integer overflow in division");
 }
 
 std::int64_t checkedRemainder(std::int64_t a, std::int64_t b) {
-    if (b == 0)
-        Common::fatal("integer division by zero");
-    // min % -1 is 0 mathematically, but traps on the machine.
-    if (b == -1)
-        return 0;
-    return a % b;
+    return Common::checkedRemainder(a, b, "integer division by zero");
 }
 
 std::int64_t checkedNegate(std::int64_t a) {

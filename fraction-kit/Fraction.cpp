@@ -1,6 +1,6 @@
 #include "fraction-kit/Fraction.h"
 
-#include "common/base/Fatal.h"
+#include "common/base/CheckedMath.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -15,43 +15,27 @@ namespace {
 // 128-bit integers are a compiler extension; __extension__ keeps -Wpedantic quiet about them.
 __extension__ typedef __int128 Int128;
 
+constexpr std::string_view overflow = "Fraction: integer overflow";
+constexpr std::string_view byZero = "Fraction: division by zero";
+
 std::int64_t add(std::int64_t a, std::int64_t b) {
-    std::int64_t result;
-    if (__builtin_add_overflow(a, b, &result))
-        Common::fatal("Fraction: integer overflow");
-    return result;
+    return Common::checkedAdd(a, b, overflow);
 }
 
 std::int64_t subtract(std::int64_t a, std::int64_t b) {
-    std::int64_t result;
-    if (__builtin_sub_overflow(a, b, &result))
-        Common::fatal("Fraction: integer overflow");
-    return result;
+    return Common::checkedSubtract(a, b, overflow);
 }
 
 std::int64_t multiply(std::int64_t a, std::int64_t b) {
-    std::int64_t result;
-    if (__builtin_mul_overflow(a, b, &result))
-        Common::fatal("Fraction: integer overflow");
-    return result;
+    return Common::checkedMultiply(a, b, overflow);
 }
 
 std::int64_t divide(std::int64_t a, std::int64_t b) {
-    if (b == 0)
-        Common::fatal("Fraction: division by zero");
-    if (a == std::numeric_limits<std::int64_t>::min() && b == -1) {
-        Common::fatal("Fraction: integer overflow");
-    }
-    return a / b;
+    return Common::checkedDivide(a, b, byZero, overflow);
 }
 
 std::int64_t remainder(std::int64_t a, std::int64_t b) {
-    if (b == 0)
-        Common::fatal("Fraction: division by zero");
-    // The remainder is 0, but the machine instruction traps on min % -1.
-    if (b == -1)
-        return 0;
-    return a % b;
+    return Common::checkedRemainder(a, b, byZero);
 }
 
 std::int64_t negate(std::int64_t a) {
