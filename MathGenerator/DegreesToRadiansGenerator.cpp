@@ -1,6 +1,6 @@
 #include "MathGenerator/DegreesToRadiansGenerator.h"
 
-#include "MathGenerator/SpecialAngles.h"
+#include "MathGenerator/TrigonometryAngles.h"
 
 #include <string>
 

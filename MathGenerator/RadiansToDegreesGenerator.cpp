@@ -1,7 +1,7 @@
 #include "MathGenerator/RadiansToDegreesGenerator.h"
 
 #include "MathGenerator/AnswerTests.h"
-#include "MathGenerator/SpecialAngles.h"
+#include "MathGenerator/TrigonometryAngles.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "MathGenerator/Problem.h"
 #include "MathGenerator/ProblemGenerator.h"
-#include "MathGenerator/SpecialAngles.h"
+#include "MathGenerator/TrigonometryAngles.h"
 #include "Numerics/Random.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // whose value is the number; each check accepts its own answer.
 #include "MathGenerator/NumberTheoryCommon.h"
 #include "MathGenerator/PrimeFactorizationGenerator.h"
-#include "MathGenerator/SpecialAngles.h"
+#include "MathGenerator/TrigonometryAngles.h"
 #include "Numerics/Expression.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "MathGenerator/DegreesToRadiansGenerator.h"
 #include "MathGenerator/RadiansToDegreesGenerator.h"
 #include "MathGenerator/SinCosTgGenerator.h"
-#include "MathGenerator/SpecialAngles.h"
+#include "MathGenerator/TrigonometryAngles.h"
 #include "Numerics/Expression.h"
 
 #include <gtest/gtest.h>

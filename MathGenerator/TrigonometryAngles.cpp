@@ -1,4 +1,4 @@
-#include "MathGenerator/SpecialAngles.h"
+#include "MathGenerator/TrigonometryAngles.h"
 
 #include "MathGenerator/GeneratorUtils.h"
 #include "MathGenerator/Localized.h"
