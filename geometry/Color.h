@@ -56,6 +56,11 @@ inline constexpr Color Color::white{1, 1, 1, 1};
 
 enum class Appearance { light, dark };
 
+// The appearance of a dark or light interface style flag, as views keep it.
+constexpr Appearance appearanceOf(bool dark) {
+    return dark ? Appearance::dark : Appearance::light;
+}
+
 // A colour that may differ between light and dark appearance. A plain Color converts to one with
 // the same colour for both.
 struct DynamicColor {

@@ -17,10 +17,6 @@ namespace UiKit {
 
 namespace {
 
-Geometry::Appearance appearanceOf(bool dark) {
-    return dark ? Geometry::Appearance::dark : Geometry::Appearance::light;
-}
-
 std::optional<MathKit::HardwareKey> hardwareKey(int key) {
     using H = MathKit::HardwareKey;
     switch (key) {
@@ -170,7 +166,7 @@ void MathField::setFontType(const QString& type) {
 QColor MathField::textColor() const {
     if (textColor_.isValid())
         return textColor_;
-    return toQColor(MathKit::Typesetter::defaultTextColor().resolve(appearanceOf(dark_)));
+    return toQColor(MathKit::Typesetter::defaultTextColor().resolve(Geometry::appearanceOf(dark_)));
 }
 
 void MathField::setTextColor(const QColor& color) {
@@ -385,7 +381,7 @@ void MathField::focusOutEvent(QFocusEvent* event) {
 
 void MathField::paint(QPainter* painter) {
     if (display_)
-        drawMathDisplay(*painter, *display_, baselineStart(), appearanceOf(dark_));
+        drawMathDisplay(*painter, *display_, baselineStart(), Geometry::appearanceOf(dark_));
     if (caretVisible())
         painter->fillRect(caretRect(), caretColor());
 }

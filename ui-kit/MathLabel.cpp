@@ -41,8 +41,7 @@ void MathLabel::setFontType(const QString& type) {
 QColor MathLabel::color() const {
     if (color_.isValid())
         return color_;
-    return toQColor(MathKit::Typesetter::defaultTextColor().resolve(
-        dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light));
+    return toQColor(MathKit::Typesetter::defaultTextColor().resolve(Geometry::appearanceOf(dark_)));
 }
 
 void MathLabel::setColor(const QColor& color) {
@@ -166,8 +165,7 @@ QPointF MathLabel::baselineStart() const {
 void MathLabel::paint(QPainter* painter) {
     if (!display_)
         return;
-    drawMathDisplay(*painter, *display_, baselineStart(),
-                    dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light);
+    drawMathDisplay(*painter, *display_, baselineStart(), Geometry::appearanceOf(dark_));
 }
 
 QImage MathLabel::toImage(qreal scale) const {
@@ -181,8 +179,7 @@ QImage MathLabel::toImage(qreal scale) const {
     if (display_) {
         QPainter painter(&image);
         painter.scale(scale, scale);
-        drawMathDisplay(painter, *display_, baselineStart(),
-                        dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light);
+        drawMathDisplay(painter, *display_, baselineStart(), Geometry::appearanceOf(dark_));
     }
     return image;
 }

@@ -61,9 +61,7 @@ public:
     // Kept within 0.5 to 3 so text stays readable and layouts hold.
     void setFontScale(qreal scale);
 
-    Geometry::Appearance appearance() const {
-        return dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light;
-    }
+    Geometry::Appearance appearance() const { return Geometry::appearanceOf(dark_); }
     QColor color(Geometry::SemanticColor name) const;
 
     QColor label() const { return color(Geometry::SemanticColor::label); }
