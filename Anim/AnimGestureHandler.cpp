@@ -1,7 +1,7 @@
 #include "Anim/AnimGestureHandler.h"
 
 #include "Anim/AnimWorld.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <cmath>
 #include <optional>

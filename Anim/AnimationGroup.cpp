@@ -1,7 +1,7 @@
 #include "Anim/AnimationGroup.h"
 
 #include "Anim/Animations.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Anim/Base.h"
 
 #include "Anim/Shape.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 namespace Anim {
 

@@ -3,7 +3,7 @@
 #include "Anim/AnimWorld.h"
 #include "Anim/Shapes.h"
 #include "Anim/TextShape.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <cmath>
 

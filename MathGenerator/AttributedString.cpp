@@ -1,6 +1,6 @@
 #include "MathGenerator/AttributedString.h"
 
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 namespace MathGenerator {
 

@@ -2,7 +2,7 @@
 
 #include "Numerics/IntegerMath.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 #include <charconv>

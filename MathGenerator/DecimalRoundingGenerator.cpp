@@ -7,7 +7,7 @@
 #include "MathGenerator/Localized.h"
 #include "Numerics/IntegerMath.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "MathGenerator/EarlyMathCommon.h"
 
 #include "Numerics/IntegerMath.h"
-#include "common/base/Fatal.h"
-#include "common/base/Text.h"
+#include "foundation/Fatal.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 #include "MathGenerator/LeadStatement.h"
 #include "Numerics/IntegerMath.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 

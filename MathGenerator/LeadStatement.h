@@ -2,7 +2,7 @@
 
 #include "MathGenerator/AnswerTests.h"
 #include "ZudoVire/ZudoVire.h"
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <cstddef>
 #include <initializer_list>

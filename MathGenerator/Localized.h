@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,6 +1,6 @@
 #include "MathGenerator/MixProblemGenerator.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 namespace MathGenerator {
 

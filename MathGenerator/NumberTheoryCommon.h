@@ -3,7 +3,7 @@
 #include "MathGenerator/AttributedString.h"
 #include "Numerics/Random.h"
 #include "ZudoVire/ZudoVire.h"
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <cstdint>
 #include <functional>

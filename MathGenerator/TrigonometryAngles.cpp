@@ -4,7 +4,7 @@
 #include "MathGenerator/Localized.h"
 #include "Numerics/Expression.h"
 #include "Numerics/IntegerMath.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <bit>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Numerics/Random.h"
 #include "ZudoVire/ZudoVire.h"
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <array>
 #include <cstdint>

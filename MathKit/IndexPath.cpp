@@ -1,6 +1,6 @@
 #include "MathKit/IndexPath.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "MathKit/MathListBuilder.h"
 #include "MathKit/Symbols.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 #include <iterator>

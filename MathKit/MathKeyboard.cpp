@@ -1,6 +1,6 @@
 #include "MathKit/MathKeyboard.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <array>
 #include <string>

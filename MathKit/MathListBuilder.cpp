@@ -1,7 +1,7 @@
 #include "MathKit/MathListBuilder.h"
 
 #include "MathKit/Symbols.h"
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -1,7 +1,7 @@
 #include "MathStep/ChocoShapes.h"
 
 #include "Anim/Animations.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 #include "geometry/Color.h"
 
 #include <array>

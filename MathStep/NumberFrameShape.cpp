@@ -1,6 +1,6 @@
 #include "MathStep/NumberFrameShape.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Numerics/IntegerMath.h"
 
-#include "common/base/CheckedMath.h"
-#include "common/base/Fatal.h"
+#include "foundation/CheckedMath.h"
+#include "foundation/Fatal.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "Numerics/Primes.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <limits>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Numerics/Fraction.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Numerics/Tokenizer.h"
 
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "TessaryKit/GlyphImage.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <QFont>
 #include <QFontDatabase>

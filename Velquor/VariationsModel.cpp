@@ -2,7 +2,7 @@
 
 #include "Velquor/VariationGrid.h"
 #include "common/Variation.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #include "ZudoVire/CoreWidgetOptions.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ZudoVire/MathWidgetOptions.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 namespace ZudoVire {
 

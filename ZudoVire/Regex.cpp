@@ -1,7 +1,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include "ZudoVire/Regex.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 #include <array>

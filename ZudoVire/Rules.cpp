@@ -1,7 +1,7 @@
 #include "ZudoVire/Rules.h"
 
 #include "ZudoVire/Parser.h"
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 

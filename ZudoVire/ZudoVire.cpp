@@ -1,7 +1,7 @@
 #include "ZudoVire/ZudoVire.h"
 
 #include "ZudoVire/Parser.h"
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,2 +1,2 @@
 list(APPEND QUENNET_BENCH_SOURCES TypesetBench.cpp)
-list(APPEND QUENNET_BENCH_DEPS MathKit Geometry)
+list(APPEND QUENNET_BENCH_DEPS MathLayout)

@@ -1,7 +1,7 @@
 // Laying formulas out (no drawing): LaTeX → math list → display tree, with the metrics of the
 // math fonts. The corpus is the shapes the generators write in answers and explanations.
 #include "MathKit/MathListBuilder.h"
-#include "MathKit/Typesetter.h"
+#include "MathKit/layout/Typesetter.h"
 #include "geometry/FakeTextLayout.h"
 
 #include <benchmark/benchmark.h>

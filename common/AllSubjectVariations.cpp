@@ -1,6 +1,6 @@
 #include "common/AllSubjectVariations.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "common/TimeOfDay.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>

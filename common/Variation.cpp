@@ -1,7 +1,7 @@
 #include "common/Variation.h"
 
-#include "common/base/Fatal.h"
-#include "common/base/StringTables.h"
+#include "foundation/Fatal.h"
+#include "foundation/StringTables.h"
 
 #include <utility>
 

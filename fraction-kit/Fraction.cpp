@@ -1,6 +1,6 @@
 #include "fraction-kit/Fraction.h"
 
-#include "common/base/CheckedMath.h"
+#include "foundation/CheckedMath.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

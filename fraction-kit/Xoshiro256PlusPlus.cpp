@@ -1,6 +1,6 @@
 #include "fraction-kit/Xoshiro256PlusPlus.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 namespace Rerodi {
 

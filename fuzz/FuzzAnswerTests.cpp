@@ -1,7 +1,7 @@
 // Learner text through every answer check, and any text through the string-table formatter:
 // each returns a result for any bytes and never stops the program.
 #include "MathGenerator/AnswerTests.h"
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Any bytes as LaTeX: the typesetter lays out what builds and renders an error for the rest,
 // never crashes, keeps every coordinate finite, draws with balanced state, and every place a tap
 // finds has a caret. The first byte picks the font and the style.
-#include "MathKit/Typesetter.h"
+#include "MathKit/layout/Typesetter.h"
 #include "geometry/FakeTextLayout.h"
 #include "geometry/GraphicsContext.h"
 

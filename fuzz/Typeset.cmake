@@ -1,1 +1,1 @@
-quennet_fuzzer(fuzz_typeset SOURCES FuzzTypeset.cpp DEPS MathKit)
+quennet_fuzzer(fuzz_typeset SOURCES FuzzTypeset.cpp DEPS MathLayout)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MathKit/Display.h"
+#include "MathKit/layout/Display.h"
 #include "MathKit/MathEditor.h"
 #include "MathKit/MathList.h"
 

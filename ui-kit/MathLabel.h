@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MathKit/Display.h"
+#include "MathKit/layout/Display.h"
 
 #include <QColor>
 #include <QImage>

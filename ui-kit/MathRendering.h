@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MathKit/Display.h"
-#include "MathKit/MathFont.h"
-#include "MathKit/Typesetter.h"
+#include "MathKit/layout/Display.h"
+#include "MathKit/layout/MathFont.h"
+#include "MathKit/layout/Typesetter.h"
 #include "geometry/Color.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "TrophyColors.h"
 
 #include "QPainterContext.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 #include "geometry/Color.h"
 
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "MathGenerator/NewCountingGenerator.h"
 #include "MathGenerator/OrderNumbersGenerator.h"
 #include "MathGenerator/SubtractionNumFrameGenerator.h"
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 // tables of plain titles: {"ArithmeticListings", "*", {}}). StringTableTests checks every
 // entry against its row and reports shipped entries without one.
 
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <initializer_list>
 #include <string>

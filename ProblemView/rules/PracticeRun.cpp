@@ -1,6 +1,6 @@
 #include "ProblemView/rules/PracticeRun.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 namespace ProblemView {
 

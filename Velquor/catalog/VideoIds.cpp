@@ -1,6 +1,6 @@
 #include "Velquor/catalog/VideoIds.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <nlohmann/json.hpp>
 

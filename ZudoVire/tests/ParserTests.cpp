@@ -6,7 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 using ZudoVire::EmphasisRule;
 using ZudoVire::EscapeRule;

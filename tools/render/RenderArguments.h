@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MathKit/MathFont.h"
+#include "MathKit/layout/MathFont.h"
 #include "MathKit/MathKeyboard.h"
 #include "MathKit/MathList.h"
 #include "geometry/Color.h"

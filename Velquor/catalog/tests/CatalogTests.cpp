@@ -12,7 +12,7 @@
 #include "MathGenerator/MixProblemGenerator.h"
 #include "MathGenerator/MultiplyGenerator.h"
 #include "MathGenerator/SinCosTgGenerator.h"
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/base/Text.h"
+#include "foundation/Text.h"
 
 #include <gtest/gtest.h>
 

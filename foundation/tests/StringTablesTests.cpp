@@ -1,4 +1,4 @@
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
 #include <gtest/gtest.h>
 

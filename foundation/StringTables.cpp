@@ -1,6 +1,6 @@
-#include "common/base/StringTables.h"
+#include "foundation/StringTables.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <nlohmann/json.hpp>
 

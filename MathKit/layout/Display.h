@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MathKit/IndexPath.h"
-#include "MathKit/MathFont.h"
+#include "MathKit/layout/MathFont.h"
 #include "MathKit/MathList.h"
 #include "geometry/Color.h"
 #include "geometry/GraphicsContext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MathKit/Display.h"
-#include "MathKit/MathFont.h"
+#include "MathKit/layout/Display.h"
+#include "MathKit/layout/MathFont.h"
 #include "MathKit/MathList.h"
 #include "geometry/Color.h"
 #include "geometry/TextLayout.h"

@@ -1,4 +1,4 @@
-#include "MathKit/MathFont.h"
+#include "MathKit/layout/MathFont.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

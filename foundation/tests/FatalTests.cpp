@@ -1,4 +1,4 @@
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <gtest/gtest.h>
 

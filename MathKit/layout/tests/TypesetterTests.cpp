@@ -1,6 +1,6 @@
 // Layout by TeX's rules with the MATH constants of each font: spacing, fractions, scripts,
 // radicals, delimiters, large operators, accents, bars and tables.
-#include "MathKit/tests/TypesetterTestSupport.h"
+#include "MathKit/layout/tests/TypesetterTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What the display tree draws, how it reports carets and taps, characters the math font lacks,
 // and the rendering of LaTeX that does not build.
-#include "MathKit/tests/TypesetterTestSupport.h"
+#include "MathKit/layout/tests/TypesetterTestSupport.h"
 #include "geometry/RecordingContext.h"
 
 #include <gmock/gmock.h>

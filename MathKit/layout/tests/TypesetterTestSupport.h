@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MathKit/MathListBuilder.h"
-#include "MathKit/Typesetter.h"
+#include "MathKit/layout/Typesetter.h"
 #include "geometry/FakeTextLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "MathKit/MathFont.h"
+#include "MathKit/layout/MathFont.h"
 
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <hb-ot.h>
 #include <hb.h>

@@ -1,4 +1,4 @@
-#include "MathKit/Display.h"
+#include "MathKit/layout/Display.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "MathKit/Typesetter.h"
+#include "MathKit/layout/Typesetter.h"
 
 #include "MathKit/MathListBuilder.h"
-#include "common/base/Fatal.h"
+#include "foundation/Fatal.h"
 
 #include <unicode/utf8.h>
 
