@@ -46,9 +46,11 @@ constexpr double nullDelimiterEm = 0.12;
 // TeX's \delimiterfactor and \delimitershortfall: how much of a formula a delimiter must cover.
 constexpr double delimiterFactor = 0.901;
 constexpr double delimiterShortfallEm = 0.5;
-// Rows of a table: the least distance of baselines and the least gap between rows.
+// Rows of a table stack as TeX stacks lines: baselines \baselineskip apart, unless the rows
+// would then touch (\lineskiplimit 0); then \lineskip between the one's depth and the next's
+// height.
 constexpr double baselineSkipEm = 1.2;
-constexpr double lineSkipEm = 0.25;
+constexpr double lineSkipEm = 0.1;
 constexpr double columnGapEm = 1.0;
 // An assembly of a huge delimiter repeats its extenders at most this often.
 constexpr int maxExtenderRepeats = 500;
@@ -67,7 +69,6 @@ std::optional<Kind> baseKind(MathAtomType type) {
         return Kind::close;
     case MathAtomType::punctuation:
         return Kind::punct;
-    case MathAtomType::fraction:
     case MathAtomType::inner:
         return Kind::inner;
     case MathAtomType::space:
@@ -79,6 +80,8 @@ std::optional<Kind> baseKind(MathAtomType type) {
     }
 }
 
+// Fractions are ordinary, as LaTeX's \frac sets them (a group around the fraction): no thin
+// space after a leading minus or a mixed number's whole part. \left … \right stays inner.
 // The spacing class of every atom after TeX's conversions: a binary operator without a left
 // operand (first, or after an operator, relation, opening bracket or punctuation) or without a
 // right one (last, or before a relation, closing bracket or punctuation) is ordinary.
@@ -135,6 +138,17 @@ struct Style {
     Style numerator() const { return {fractionPart(), cramped}; }
     Style denominator() const { return {fractionPart(), true}; }
     Style crampedStyle() const { return {style, true}; }
+    // Which of the font's script drawings the style's characters take (0: the glyph itself).
+    int scriptLevel() const {
+        switch (style) {
+        case MathStyle::script:
+            return 1;
+        case MathStyle::scriptScript:
+            return 2;
+        default:
+            return 0;
+        }
+    }
 };
 
 std::vector<char32_t> codePoints(std::string_view text) {
@@ -504,10 +518,13 @@ Box Layout::characters(const MathAtom& atom, std::string_view text, Style style,
     double descent = 0;
     double italic = 0;
     const std::vector<char32_t> points = codePoints(text);
+    const int level = style.scriptLevel();
     for (char32_t c : points) {
         std::optional<GlyphId> glyph = f.glyph(mathCodePoint(c, atom));
         if (!glyph)
             return fallbackText(std::string(text), atom, style, color);
+        if (level > 0)
+            glyph = f.scriptVariant(*glyph, level);
         run->glyphs.push_back({*glyph, Point{x, 0}});
         const Rect ink = f.bounds(*glyph);
         ascent = std::max(ascent, ink.y1);
@@ -516,15 +533,18 @@ Box Layout::characters(const MathAtom& atom, std::string_view text, Style style,
         italic = f.italicCorrection(*glyph);
     }
     Box box;
+    box.isCharacter = points.size() == 1;
     // A lone italic letter's correction keeps it off its neighbour, and a subscript tucks back
     // under it. Upright characters keep their advances, so digits set one by one line up as a
-    // fused number would.
-    if (atom.type != MathAtomType::variable || atom.fontStyle != FontStyle::normal ||
-        points.size() != 1)
-        italic = 0;
-    box.isCharacter = points.size() == 1;
-    box.width = x + italic;
-    box.subscriptKern = -italic;
+    // fused number would; a superscript still clears a lone one's overhang (the 7 of 7²).
+    if (atom.type == MathAtomType::variable && atom.fontStyle == FontStyle::normal &&
+        box.isCharacter) {
+        box.width = x + italic;
+        box.subscriptKern = -italic;
+    } else {
+        box.width = x;
+        box.superscriptKern = box.isCharacter ? italic : 0;
+    }
     box.ascent = ascent;
     box.descent = descent;
     run->width = box.width;
@@ -746,6 +766,9 @@ Box Layout::largeOperator(const MathAtom& atom, Style style, const DynamicColor&
     std::optional<GlyphId> glyph;
     if (points.size() == 1)
         glyph = f.glyph(points.front());
+    // Display style, the only one that grows operators, is never a script style.
+    if (glyph && style.scriptLevel() > 0)
+        glyph = f.scriptVariant(*glyph, style.scriptLevel());
     Box box;
     bool limits = false;
     if (glyph) {
@@ -866,7 +889,6 @@ Box Layout::table(const MathAtom& atom, Style style, const DynamicColor& color) 
     Box box;
     if (rows.empty())
         return box;
-    // Baselines a line apart at least, and rows never closer than the line skip.
     const double baselineSkip = baselineSkipEm * f.size();
     const double lineSkip = lineSkipEm * f.size();
     double baseline = 0;
@@ -882,8 +904,10 @@ Box Layout::table(const MathAtom& atom, Style style, const DynamicColor& color) 
         }
         if (i == 0)
             top = ascent;
+        else if (previousDescent + ascent <= baselineSkip)
+            baseline -= baselineSkip;
         else
-            baseline -= std::max(baselineSkip, previousDescent + lineSkip + ascent);
+            baseline -= previousDescent + ascent + lineSkip;
         baselines.push_back(baseline);
         previousDescent = descent;
     }
