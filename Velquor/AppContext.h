@@ -7,8 +7,8 @@
 #include "Velquor/AppOptions.h"
 #include "common/AllSubjectVariations.h"
 #include "common/AppAnalytics.h"
-#include "common/KeyValueStore.h"
-#include "common/SettingsKeys.h"
+#include "common/types/KeyValueStore.h"
+#include "common/types/SettingsKeys.h"
 
 #include <functional>
 #include <memory>

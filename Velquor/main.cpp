@@ -10,7 +10,7 @@
 #include "Velquor/AppOptions.h"
 #include "Velquor/AppearanceController.h"
 #include "Velquor/catalog/Catalog.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 #include "ui-kit/Theme.h"
 
 #include <QGuiApplication>

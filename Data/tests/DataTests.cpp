@@ -2,7 +2,7 @@
 #include "Data/PinnedSubjectsRepository.h"
 #include "Data/ProblemLevelRepository.h"
 #include "Data/VideoVariationRepository.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "Platform/SettingsStore.h"
 #include "Velquor/AppContext.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 #include <QString>
 #include <QTemporaryDir>
