@@ -39,6 +39,10 @@ public:
     Data::VideoVariationRepository& videoVariations() const { return *videoVariations_; }
     Common::AppAnalytics& analytics() const { return *analytics_; }
     bool openCompanionApp() const;
+    // Set when the store file was damaged and a fresh one took its place this run.
+    std::optional<std::filesystem::path> damagedStoreKeptAs() const {
+        return services_.objectStore->damagedStoreKeptAs();
+    }
 
     // The stored appearance; "system" when absent or unreadable.
     AppearanceChoice appearanceSetting() const;
