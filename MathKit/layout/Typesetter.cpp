@@ -2,8 +2,8 @@
 
 #include "MathKit/MathListBuilder.h"
 #include "foundation/Fatal.h"
+#include "foundation/Text.h"
 
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 
 namespace MathKit {
 
+using Common::codePoints;
 using Geometry::DynamicColor;
 using Geometry::Point;
 using Geometry::Rect;
@@ -150,18 +151,6 @@ struct Style {
         }
     }
 };
-
-std::vector<char32_t> codePoints(std::string_view text) {
-    std::vector<char32_t> result;
-    int32_t i = 0;
-    const auto length = static_cast<int32_t>(text.size());
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(text.data(), i, length, c);
-        result.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-    }
-    return result;
-}
 
 // Greek letters in the order of the mathematical alphanumeric blocks: the capitals U+0391 to
 // U+03A9 (the unused U+03A2 stands for the theta symbol there), the small letters U+03B1 to
