@@ -1067,23 +1067,9 @@ std::shared_ptr<const ListDisplay> Typesetter::typesetLatex(std::string_view lat
     std::string error;
     if (auto list = buildMathList(latex, &error))
         return typeset(*list, style, textColor);
-    auto display = std::make_shared<ListDisplay>();
+    auto display = errorDisplay(std::move(error), font_.size(), *textLayout_);
     display->style = style;
-    display->fontSize = font_.size();
     display->textColor = textColor;
-    display->error = error;
-    Geometry::TextAttributes attributes;
-    attributes.font.size = font_.size();
-    attributes.color = Geometry::semanticColor(Geometry::SemanticColor::systemRed);
-    if (auto line = textLayout_->typeset(Geometry::AttributedText(error, attributes))) {
-        auto text = std::make_unique<TextLineDisplay>(line);
-        display->width = text->width = std::max(0.0, line->width());
-        display->ascent = text->ascent = std::max(0.0, line->ascent());
-        display->descent = text->descent = std::max(0.0, line->descent());
-        display->children.push_back(std::move(text));
-    }
-    display->caretAscent = display->ascent;
-    display->caretDescent = display->descent;
     return display;
 }
 
