@@ -70,6 +70,8 @@ std::optional<Kind> baseKind(MathAtomType type) {
         return Kind::close;
     case MathAtomType::punctuation:
         return Kind::punct;
+    // Only \left … \right is inner. Fractions are ordinary, as LaTeX's \frac (a group around
+    // the fraction) makes them: no thin space after a leading minus or a mixed number's whole.
     case MathAtomType::inner:
         return Kind::inner;
     case MathAtomType::space:
@@ -81,8 +83,6 @@ std::optional<Kind> baseKind(MathAtomType type) {
     }
 }
 
-// Fractions are ordinary, as LaTeX's \frac sets them (a group around the fraction): no thin
-// space after a leading minus or a mixed number's whole part. \left … \right stays inner.
 // The spacing class of every atom after TeX's conversions: a binary operator without a left
 // operand (first, or after an operator, relation, opening bracket or punctuation) or without a
 // right one (last, or before a relation, closing bracket or punctuation) is ordinary.
@@ -755,7 +755,7 @@ Box Layout::largeOperator(const MathAtom& atom, Style style, const DynamicColor&
     std::optional<GlyphId> glyph;
     if (points.size() == 1)
         glyph = f.glyph(points.front());
-    // Display style, the only one that grows operators, is never a script style.
+    // Scripts take the font's script drawing; display style, which grows operators, never does.
     if (glyph && style.scriptLevel() > 0)
         glyph = f.scriptVariant(*glyph, style.scriptLevel());
     Box box;
