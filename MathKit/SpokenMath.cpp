@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace MathKit {
 
@@ -223,9 +224,28 @@ std::optional<std::string> mixedNumber(const MathAtom& whole, const MathAtom& fr
     return phrase("mixedNumber", {whole.nucleus, part});
 }
 
+// The digits before a number with a script belong to it: "135^{\circ}" is 13 and 5° as
+// atoms, but 135 degrees to a listener.
+std::vector<MathAtom> joinedNumbers(const std::vector<MathAtom>& atoms) {
+    std::vector<MathAtom> joined;
+    joined.reserve(atoms.size());
+    for (const MathAtom& atom : atoms) {
+        if (!joined.empty() && atom.type == MathAtomType::number &&
+            joined.back().type == MathAtomType::number && !joined.back().superscript &&
+            !joined.back().subscript && joined.back().fontStyle == atom.fontStyle) {
+            MathAtom merged = atom;
+            merged.nucleus = joined.back().nucleus + atom.nucleus;
+            joined.back() = std::move(merged);
+            continue;
+        }
+        joined.push_back(atom);
+    }
+    return joined;
+}
+
 std::string spokenList(const MathList& list) {
     std::string out;
-    const auto& atoms = list.atoms;
+    const std::vector<MathAtom> atoms = joinedNumbers(list.atoms);
     // Text-mode letters spell a word: they join without blanks.
     bool inText = false;
     for (std::size_t i = 0; i < atoms.size(); ++i) {

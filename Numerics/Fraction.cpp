@@ -3,34 +3,36 @@
 #include "Numerics/IntegerMath.h"
 
 #include "foundation/Fatal.h"
-#include "foundation/FractionMath.h"
 
 namespace Numerics {
 
-namespace {
-
-struct Arith {
-    static std::int64_t add(std::int64_t a, std::int64_t b) { return checkedAdd(a, b); }
-    static std::int64_t subtract(std::int64_t a, std::int64_t b) { return checkedSubtract(a, b); }
-    static std::int64_t multiply(std::int64_t a, std::int64_t b) { return checkedMultiply(a, b); }
-    static std::int64_t divide(std::int64_t a, std::int64_t b) { return checkedDivide(a, b); }
-    static std::int64_t negate(std::int64_t a) { return checkedNegate(a); }
-    static std::int64_t gcd(std::int64_t a, std::int64_t b) { return Numerics::gcd(a, b); }
-};
-using Math = Common::FractionMath<Arith>;
-
-Fraction fromParts(Common::FractionParts parts) {
-    return Fraction(0, parts.numerator, parts.denominator);
+std::int64_t detail::FractionArith::add(std::int64_t a, std::int64_t b) {
+    return checkedAdd(a, b);
+}
+std::int64_t detail::FractionArith::subtract(std::int64_t a, std::int64_t b) {
+    return checkedSubtract(a, b);
+}
+std::int64_t detail::FractionArith::multiply(std::int64_t a, std::int64_t b) {
+    return checkedMultiply(a, b);
+}
+std::int64_t detail::FractionArith::divide(std::int64_t a, std::int64_t b) {
+    return checkedDivide(a, b);
+}
+std::int64_t detail::FractionArith::negate(std::int64_t a) {
+    return checkedNegate(a);
+}
+std::int64_t detail::FractionArith::gcd(std::int64_t a, std::int64_t b) {
+    return Numerics::gcd(a, b);
 }
 
-Common::FractionParts partsOf(const Fraction& f) {
-    return Math::normalized(f.wholeNumber, f.numerator, f.denominator);
+Common::FractionParts Fraction::parts() const {
+    return Common::FractionMath<detail::FractionArith>::normalized(wholeNumber, numerator,
+                                                                    denominator);
 }
-
-} // namespace
 
 Fraction Fraction::normalized() const {
-    return fromParts(partsOf(*this));
+    const auto p = parts();
+    return Fraction(0, p.numerator, p.denominator);
 }
 
 bool Fraction::isNegative() const {
@@ -60,30 +62,6 @@ std::string Fraction::latex(bool forceFraction) const {
                std::to_string(checkedAbs(denominator)) + "}";
     }
     return "\\frac{" + std::to_string(numerator) + "}{" + std::to_string(denominator) + "}";
-}
-
-Fraction operator+(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::combine(partsOf(a), partsOf(b), false));
-}
-
-Fraction operator-(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::combine(partsOf(a), partsOf(b), true));
-}
-
-Fraction operator*(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::product(partsOf(a), partsOf(b)));
-}
-
-Fraction operator/(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::quotient(partsOf(a), partsOf(b)));
-}
-
-bool operator==(const Fraction& a, const Fraction& b) {
-    return a.normalized().isIdentical(b.normalized());
-}
-
-std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
-    return Math::compare(partsOf(a), partsOf(b));
 }
 
 } // namespace Numerics

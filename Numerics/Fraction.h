@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/FractionMath.h"
+
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -9,10 +11,22 @@ namespace Numerics {
 // What kind of fraction a random draw makes; `mixed` allows proper and improper alike.
 enum class FractionType { proper, improper, mixed };
 
+namespace detail {
+// The checked operations of the generators' fraction (its overflow words, its gcd).
+struct FractionArith {
+    static std::int64_t add(std::int64_t a, std::int64_t b);
+    static std::int64_t subtract(std::int64_t a, std::int64_t b);
+    static std::int64_t multiply(std::int64_t a, std::int64_t b);
+    static std::int64_t divide(std::int64_t a, std::int64_t b);
+    static std::int64_t negate(std::int64_t a);
+    static std::int64_t gcd(std::int64_t a, std::int64_t b);
+};
+} // namespace detail
+
 // The generators' fraction: wholeNumber + numerator / denominator. Stored fields may be in any
 // form (a statement shows a fraction exactly as drawn); every operation normalises its operands
 // first. Integer overflow anywhere stops the program.
-struct Fraction {
+struct Fraction : Common::FractionOperators<Fraction, detail::FractionArith> {
     std::int64_t wholeNumber = 0;
     std::int64_t numerator = 0;
     std::int64_t denominator = 1;
@@ -27,6 +41,7 @@ struct Fraction {
     // wholeNumber 0, no common factor, denominator positive. A zero value or a zero
     // denominator gives 0/1.
     Fraction normalized() const;
+    Common::FractionParts parts() const;
 
     bool isNegative() const;
     // The stored numerator is a multiple of the stored denominator; fatal for a zero
@@ -46,15 +61,6 @@ struct Fraction {
         return wholeNumber == other.wholeNumber && numerator == other.numerator &&
                denominator == other.denominator;
     }
-
-    friend Fraction operator+(const Fraction& a, const Fraction& b);
-    friend Fraction operator-(const Fraction& a, const Fraction& b);
-    friend Fraction operator*(const Fraction& a, const Fraction& b);
-    // Dividing by zero gives 0/1, as a zero denominator does.
-    friend Fraction operator/(const Fraction& a, const Fraction& b);
-
-    friend bool operator==(const Fraction& a, const Fraction& b);
-    friend std::strong_ordering operator<=>(const Fraction& a, const Fraction& b);
 };
 
 } // namespace Numerics

@@ -66,4 +66,31 @@ template <class Arith> struct FractionMath {
     }
 };
 
+// The value operators of a fraction type F on its normal form, for both fraction types. F has
+// a constructor (whole, numerator, denominator) and `parts()`, its normalised parts.
+template <class F, class Arith> struct FractionOperators {
+    friend F operator+(const F& a, const F& b) {
+        return make(Math::combine(a.parts(), b.parts(), false));
+    }
+    friend F operator-(const F& a, const F& b) {
+        return make(Math::combine(a.parts(), b.parts(), true));
+    }
+    friend F operator*(const F& a, const F& b) { return make(Math::product(a.parts(), b.parts())); }
+    // Dividing by zero gives 0/1, as a zero denominator does.
+    friend F operator/(const F& a, const F& b) {
+        return make(Math::quotient(a.parts(), b.parts()));
+    }
+    // Values, not fields: 2/4 == 1/2 and 1 1/2 == 3/2.
+    friend bool operator==(const F& a, const F& b) {
+        return std::is_eq(Math::compare(a.parts(), b.parts()));
+    }
+    friend std::strong_ordering operator<=>(const F& a, const F& b) {
+        return Math::compare(a.parts(), b.parts());
+    }
+
+private:
+    using Math = FractionMath<Arith>;
+    static F make(FractionParts parts) { return F(0, parts.numerator, parts.denominator); }
+};
+
 } // namespace Common

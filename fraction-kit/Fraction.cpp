@@ -1,7 +1,6 @@
 #include "fraction-kit/Fraction.h"
 
 #include "foundation/CheckedMath.h"
-#include "foundation/FractionMath.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -51,28 +50,34 @@ std::int64_t signedGcd(std::int64_t a, std::int64_t b) {
     return a;
 }
 
-struct Arith {
-    static std::int64_t add(std::int64_t a, std::int64_t b) { return Rerodi::add(a, b); }
-    static std::int64_t subtract(std::int64_t a, std::int64_t b) { return Rerodi::subtract(a, b); }
-    static std::int64_t multiply(std::int64_t a, std::int64_t b) { return Rerodi::multiply(a, b); }
-    static std::int64_t divide(std::int64_t a, std::int64_t b) { return Rerodi::divide(a, b); }
-    static std::int64_t negate(std::int64_t a) { return Rerodi::negate(a); }
-    static std::int64_t gcd(std::int64_t a, std::int64_t b) { return signedGcd(a, b); }
-};
-using Math = Common::FractionMath<Arith>;
-
-Fraction fromParts(Common::FractionParts parts) {
-    return Fraction(0, parts.numerator, parts.denominator);
-}
-
-Common::FractionParts partsOf(const Fraction& f) {
-    return Math::normalized(f.whole, f.numerator, f.denominator);
-}
-
 } // namespace
 
+std::int64_t detail::FractionArith::add(std::int64_t a, std::int64_t b) {
+    return Rerodi::add(a, b);
+}
+std::int64_t detail::FractionArith::subtract(std::int64_t a, std::int64_t b) {
+    return Rerodi::subtract(a, b);
+}
+std::int64_t detail::FractionArith::multiply(std::int64_t a, std::int64_t b) {
+    return Rerodi::multiply(a, b);
+}
+std::int64_t detail::FractionArith::divide(std::int64_t a, std::int64_t b) {
+    return Rerodi::divide(a, b);
+}
+std::int64_t detail::FractionArith::negate(std::int64_t a) {
+    return Rerodi::negate(a);
+}
+std::int64_t detail::FractionArith::gcd(std::int64_t a, std::int64_t b) {
+    return signedGcd(a, b);
+}
+
+Common::FractionParts Fraction::parts() const {
+    return Common::FractionMath<detail::FractionArith>::normalized(whole, numerator, denominator);
+}
+
 Fraction Fraction::normalized() const {
-    return fromParts(partsOf(*this));
+    const auto p = parts();
+    return Fraction(0, p.numerator, p.denominator);
 }
 
 bool Fraction::isWholeNumber() const {
@@ -131,30 +136,6 @@ std::string Fraction::latex() const {
     if (whole != 0)
         text = std::to_string(whole);
     return text + "\\frac{" + std::to_string(numerator) + "}{" + std::to_string(denominator) + "}";
-}
-
-Fraction operator+(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::combine(partsOf(a), partsOf(b), false));
-}
-
-Fraction operator-(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::combine(partsOf(a), partsOf(b), true));
-}
-
-Fraction operator*(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::product(partsOf(a), partsOf(b)));
-}
-
-Fraction operator/(const Fraction& a, const Fraction& b) {
-    return fromParts(Math::quotient(partsOf(a), partsOf(b)));
-}
-
-bool operator==(const Fraction& a, const Fraction& b) {
-    return a.normalized().isIdentical(b.normalized());
-}
-
-std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
-    return Math::compare(partsOf(a), partsOf(b));
 }
 
 // Parsing.

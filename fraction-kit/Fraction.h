@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/FractionMath.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +12,22 @@
 
 namespace Rerodi {
 
+namespace detail {
+// The checked operations of the widgets' fraction (its overflow words, its gcd).
+struct FractionArith {
+    static std::int64_t add(std::int64_t a, std::int64_t b);
+    static std::int64_t subtract(std::int64_t a, std::int64_t b);
+    static std::int64_t multiply(std::int64_t a, std::int64_t b);
+    static std::int64_t divide(std::int64_t a, std::int64_t b);
+    static std::int64_t negate(std::int64_t a);
+    static std::int64_t gcd(std::int64_t a, std::int64_t b);
+};
+} // namespace detail
+
 // The fraction of the fraction widgets: whole + numerator / denominator. The stored fields are
 // kept exactly as given (2/4 stays 2/4, a widget shows what it was handed); arithmetic, equality,
 // ordering and hashing work on the normal form. Integer overflow anywhere stops the program.
-struct Fraction {
+struct Fraction : Common::FractionOperators<Fraction, detail::FractionArith> {
     std::int64_t whole = 0;
     std::int64_t numerator = 0;
     std::int64_t denominator = 1;
@@ -32,6 +46,7 @@ struct Fraction {
     // whole 0, numerator and denominator without a common factor, denominator positive.
     // A zero denominator or a zero value gives 0/1.
     Fraction normalized() const;
+    Common::FractionParts parts() const;
 
     // numerator a multiple of denominator; a zero denominator counts as whole.
     bool isWholeNumber() const;
@@ -62,16 +77,6 @@ struct Fraction {
         return whole == other.whole && numerator == other.numerator &&
                denominator == other.denominator;
     }
-
-    friend Fraction operator+(const Fraction& a, const Fraction& b);
-    friend Fraction operator-(const Fraction& a, const Fraction& b);
-    friend Fraction operator*(const Fraction& a, const Fraction& b);
-    // Dividing by zero gives 0/1, as a zero denominator does.
-    friend Fraction operator/(const Fraction& a, const Fraction& b);
-
-    // Compare values, not fields: 2/4 == 1/2 and 1 1/2 == 3/2.
-    friend bool operator==(const Fraction& a, const Fraction& b);
-    friend std::strong_ordering operator<=>(const Fraction& a, const Fraction& b);
 };
 
 } // namespace Rerodi

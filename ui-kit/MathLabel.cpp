@@ -1,5 +1,6 @@
 #include "ui-kit/MathLabel.h"
 
+#include "MathKit/SpokenMath.h"
 #include "ui-kit/MathRendering.h"
 #include "ui-kit/QPainterContext.h"
 
@@ -58,6 +59,10 @@ void MathLabel::setHorizontalAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
     emit horizontalAlignmentChanged();
     update();
+}
+
+QString MathLabel::spokenText() const {
+    return QString::fromStdString(MathKit::spokenLatex(latex_.toStdString()));
 }
 
 void MathLabel::componentComplete() {

@@ -24,6 +24,8 @@ class MathLabel : public MathItem {
     // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight: where the formula sits in a wider label.
     Q_PROPERTY(Qt::Alignment horizontalAlignment READ horizontalAlignment WRITE
                    setHorizontalAlignment NOTIFY horizontalAlignmentChanged)
+    // What a screen reader says for the formula ("3 over 4"); bind Accessible.name to it.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY latexChanged)
     // Empty, or why the LaTeX (or the font) did not work.
     Q_PROPERTY(QString error READ error NOTIFY displayChanged)
 
@@ -44,6 +46,7 @@ public:
     void setHorizontalAlignment(Qt::Alignment alignment);
 
     QString error() const { return error_; }
+    QString spokenText() const;
 
     // The start of the display's baseline in the item's coordinates.
     QPointF baselineStart() const;
