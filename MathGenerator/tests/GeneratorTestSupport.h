@@ -8,6 +8,7 @@
 #include "Numerics/Random.h"
 #include "ZudoVire/MathWidgetOptions.h"
 #include "ZudoVire/Node.h"
+#include "ZudoVire/WidgetKinds.h"
 
 #include <gtest/gtest.h>
 
