@@ -9,6 +9,7 @@
 #include "Platform/UsageLogger.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,8 +17,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Platform;
 
@@ -128,12 +132,58 @@ private slots:
         QCOMPARE(lines[4].value("value").toString(), QStringLiteral("p:0,g:1,s:2,b:5"));
     }
 
+    // Paths nobody can open for writing, root included: a folder, and a file below a plain file.
+    // The logger goes on, says so once, writes nothing anywhere, and keeps the previous run's
+    // crash report for a launch that can carry it over. Run in a child so its console and its
+    // crash handlers stay out of this process.
     void unwritableLogIsHarmless() {
         QTemporaryDir dir;
-        JsonLinesUsageLogger logger(dir.filePath(QStringLiteral("missing/folder/events.jsonl")));
-        logger.start();
-        logger.logEvent("share_app", std::nullopt);
-        QVERIFY(logger.isStarted());
+        const QString folder = dir.filePath(QStringLiteral("events-folder"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString plain = dir.filePath(QStringLiteral("plain"));
+        const QByteArray report("crashed with SIGSEGV at unix time 1\n");
+        const QString crashLog = dir.filePath(QStringLiteral("crash.log"));
+        for (const auto& [path, content] :
+             {std::pair{plain, QByteArray("keep\n")}, std::pair{crashLog, report}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QString console = dir.filePath(QStringLiteral("console.txt"));
+
+        for (const QString& log : {folder, plain + QStringLiteral("/events.jsonl")}) {
+            pid_t child = fork();
+            if (child == 0) {
+                int fd = ::open(QFile::encodeName(console).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+                    _exit(3);
+                JsonLinesUsageLogger logger(log, crashLog, fixedTime);
+                logger.start();
+                logger.logEvent("share_app", std::nullopt);
+                logger.setUserProperty("p:0,g:1,s:2,b:5", "earned_trophies");
+                std::fflush(stderr);
+                _exit(logger.isStarted() ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY2(WIFEXITED(status), qPrintable(log));
+            QCOMPARE(WEXITSTATUS(status), 0);
+
+            QFile said(console);
+            QVERIFY(said.open(QIODevice::ReadOnly));
+            const QByteArray text = said.readAll();
+            QCOMPARE(text.count("Usage events are not kept: cannot write "), 1);
+            QVERIFY2(text.contains(QFile::encodeName(log)), text.constData());
+
+            QFile crashes(crashLog);
+            QVERIFY(crashes.open(QIODevice::ReadOnly));
+            QCOMPARE(crashes.readAll(), report);
+        }
+        QVERIFY(QDir(folder).isEmpty());
+        QFile untouched(plain);
+        QVERIFY(untouched.open(QIODevice::ReadOnly));
+        QCOMPARE(untouched.readAll(), QByteArray("keep\n"));
     }
 
     void fullLogIsMovedAside() {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -68,18 +67,25 @@ TEST(Xoshiro256PlusPlus, BelowRejectsABiasedWord) {
     EXPECT_EQ(rng, probe);
 }
 
-TEST(Xoshiro256PlusPlus, ShuffleIsARepeatablePermutation) {
+// The expected order was worked out once by an independent implementation of SplitMix64
+// seeding, xoshiro256++, multiply-and-reject and forward Fisher-Yates, not by this code.
+TEST(Xoshiro256PlusPlus, SeededShuffleGivesThePinnedOrder) {
     std::vector<int> list(20);
     std::iota(list.begin(), list.end(), 0);
-    auto first = list;
-    auto second = list;
-    Xoshiro256PlusPlus a(99);
-    Xoshiro256PlusPlus b(99);
-    a.shuffle(first);
-    b.shuffle(second);
-    EXPECT_EQ(first, second);
-    EXPECT_NE(first, list);
-    EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), list.begin()));
+    Xoshiro256PlusPlus rng(99);
+    rng.shuffle(list);
+    EXPECT_EQ(list, (std::vector<int>{3,  16, 10, 0,  14, 12, 19, 17, 1, 18,
+                                      13, 15, 2,  11, 5,  9,  6,  8,  4, 7}));
+    // Twenty items take nineteen bounded draws and nothing else.
+    Xoshiro256PlusPlus probe(99);
+    for (std::uint64_t n = 20; n >= 2; --n)
+        probe.below(n);
+    EXPECT_EQ(rng, probe);
+
+    std::vector<int> one{5};
+    rng.shuffle(one);
+    EXPECT_EQ(one, std::vector<int>{5});
+    EXPECT_EQ(rng, probe); // nothing to shuffle draws nothing
 }
 
 } // namespace

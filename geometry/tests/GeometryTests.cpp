@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numbers>
 #include <unordered_set>
 
@@ -212,6 +213,28 @@ TEST(Affine, InversionAndCompositionOrder) {
     EXPECT_TRUE(translate.apply(Vec{1, 0}).approxEquals({1, 0}));
     EXPECT_EQ(Affine::make(2, Rad::zero).determinant(), 4);
     EXPECT_EQ((Affine{1, 2, 3, 4, 5, 6}).determinant(), -2);
+}
+
+// cos = 0.6 and sin = 0.8 tell every coefficient apart: a wrong sign, a swapped pair or scaleX
+// and scaleY trading places all show.
+TEST(Affine, FromScalesAndAngleHasTheCoefficientsInOrder) {
+    const Rad angle = Rad::atan2(0.8, 0.6);
+    const auto expectCoeffs = [](const Affine& m, std::array<double, 6> expected) {
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(m.coeffs()[i], expected[i], 1e-12) << "coefficient " << i;
+    };
+    const Affine both = Affine::make(2, 3, angle, {5, -1});
+    expectCoeffs(both, {1.2, 1.6, -2.4, 1.8, 5, -1});
+    EXPECT_EQ((std::array{both.a(), both.b(), both.c(), both.d(), both.tx(), both.ty()}),
+              both.coeffs());
+    EXPECT_NEAR(both.determinant(), 6, 1e-12);
+    // x goes along the first column, y along the second.
+    EXPECT_TRUE(both.apply(Point{1, 0}).approxEquals({6.2, 0.6}));
+    EXPECT_TRUE(both.apply(Point{0, 1}).approxEquals({2.6, 0.8}));
+
+    expectCoeffs(Affine::make(2, angle), {1.2, 1.6, -1.6, 1.2, 0, 0});
+    expectCoeffs(Affine::make(1, 1, Rad::zero, {7, 8}), {1, 0, 0, 1, 7, 8});
+    expectCoeffs(Affine::rotation(angle), {0.6, 0.8, -0.8, 0.6, 0, 0});
 }
 
 TEST(Polygon, PerimeterIncludesTheClosingEdge) {
