@@ -2,6 +2,7 @@
 
 #include "MathKit/layout/Display.h"
 #include "MathKit/MathEditor.h"
+#include "MathKit/MathKeyboard.h"
 #include "MathKit/MathList.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -17,7 +19,8 @@ namespace UiKit {
 
 // An editable formula: the math list of an editor, typeset, with a caret. Keys come from a
 // MathKeyboard (pressKey) or a hardware keyboard; a tap places the caret. Every edit emits
-// `edited`, return emits `submitted`.
+// `edited`, return emits `submitted`. Input the field cannot take (a letter that starts no
+// word, "^" with nothing to raise) is refused: `refused` is emitted and the field shakes.
 class MathField : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +55,13 @@ class MathField : public QQuickPaintedItem {
     Q_PROPERTY(qreal displayWidth READ displayWidth NOTIFY displayChanged)
     Q_PROPERTY(qreal ascent READ ascent NOTIFY displayChanged)
     Q_PROPERTY(qreal descent READ descent NOTIFY displayChanged)
+    // The whole content is selected (Ctrl+A); the next key replaces it.
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY caretChanged)
+    // Letters typed towards "pi" or "sqrt", shown after the caret until the word is complete.
+    Q_PROPERTY(QString pendingLetters READ pendingLetters NOTIFY caretChanged)
+    // The horizontal offset of the short shake that refuses input, 0 at rest.
+    Q_PROPERTY(qreal shakeOffset READ shakeOffset NOTIFY shakeChanged)
+    Q_PROPERTY(bool shaking READ shaking NOTIFY shakeChanged)
 
 public:
     explicit MathField(QQuickItem* parent = nullptr);
@@ -66,14 +76,20 @@ public:
     // False, and nothing changed, when the LaTeX does not build.
     Q_INVOKABLE bool loadLatex(const QString& latex);
     Q_INVOKABLE void clear();
+    // Clears the field as the learner's edit (a long press on backspace): emits `edited`.
+    Q_INVOKABLE void eraseAll();
+    Q_INVOKABLE void selectAll();
     bool empty() const { return editor_.empty(); }
 
     // A key of the math keyboard by its identifier ("digit7", "fraction", "done"); false for
     // an unknown identifier.
     Q_INVOKABLE bool pressKey(const QString& identifier);
-    // Typed characters, each as its keyboard key; stops at the first that has none and
-    // returns false.
+    // Text as a hardware keyboard types it: characters with a key, the words "pi" and
+    // "sqrt" letter by letter (an unfinished one stays held), a blank leaving the slot. False
+    // when anything was refused.
     Q_INVOKABLE bool typeText(const QString& text);
+    // An editor action as the learner's input (the render tool's space key, for one).
+    void applyAction(const MathKit::EditAction& action);
     // The caret to the place nearest to a point of the item.
     Q_INVOKABLE void placeCaret(QPointF point);
 
@@ -109,6 +125,10 @@ public:
     qreal ascent() const { return display_ ? display_->ascent : 0; }
     qreal descent() const { return display_ ? display_->descent : 0; }
     const MathKit::ListDisplay* display() const { return display_.get(); }
+    bool allSelected() const { return editor_.allSelected(); }
+    QString pendingLetters() const;
+    qreal shakeOffset() const { return shakeOffset_; }
+    bool shaking() const;
 
     // The start of the display's baseline in the item's coordinates (after scrolling).
     QPointF baselineStart() const;
@@ -121,6 +141,9 @@ signals:
     void edited();
     // Return, on the keyboard or a hardware key.
     void submitted();
+    // Input the field did not take.
+    void refused();
+    void shakeChanged();
     void fontChanged();
     void colorsChanged();
     void insetsChanged();
@@ -137,6 +160,11 @@ protected:
 
 private:
     void apply(const MathKit::EditResult& result);
+    // Letters pending when another kind of input comes are refused.
+    void abandonLetters();
+    void typeCharacter(const QString& character);
+    void refuse();
+    void leaveField(bool forward);
     void setInset(int which, qreal inset);
     void relayout();
     void updateMetrics();
@@ -148,6 +176,9 @@ private:
     double contentDescent() const;
 
     MathKit::MathEditor editor_;
+    MathKit::LetterWords letters_;
+    qreal shakeOffset_ = 0;
+    QVariantAnimation* shake_ = nullptr;
     qreal fontSize_ = 24;
     QString fontType_ = QStringLiteral("latinModern");
     QColor textColor_;
