@@ -142,22 +142,42 @@ std::optional<std::string> written(const MathList& list) {
     return text;
 }
 
-// The keys of written text: each character as the hardware keyboard types it, a blank as
-// space.
-void type(MathKit::MathEditor& editor, const std::string& text) {
+std::size_t utf8Length(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Written text typed on the on-screen keys: each character as its key, a blank as space.
+void typeKeys(MathKit::MathEditor& editor, const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
-        const std::string character = text.substr(i, length);
-        i += length;
-        if (const auto key = MathKit::keyForTypedText(character))
+        const std::string character = text.substr(i, utf8Length(text[i]));
+        i += character.size();
+        if (character == " ")
+            editor.apply(MathKit::EditAction::of(MathKit::EditActionKind::leaveSlot));
+        else if (const auto key = MathKit::keyForTypedText(character))
             MathKit::press(editor, *key);
+        else
+            ADD_FAILURE() << "no key for " << character;
+    }
+}
+
+// The same text typed on a laptop: "pi", "sqrt", "*" and ":" for the signs it lacks.
+void typeLetters(MathKit::MathEditor& editor, const std::string& text) {
+    std::string typed;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string character = text.substr(i, utf8Length(text[i]));
+        i += character.size();
+        typed += character == "π" ? "pi"
+                 : character == "√" ? "sqrt"
+                 : character == "×" ? "*"
+                 : character == "÷" ? ":"
+                                    : character;
+    }
+    MathKit::LetterWords words;
+    for (char c : typed) {
+        const MathKit::TypedCharacter character = MathKit::typeCharacter(words, std::string(1, c));
+        EXPECT_FALSE(character.refused) << typed;
+        for (const MathKit::EditAction& action : character.actions)
+            editor.apply(action);
     }
 }
 
@@ -208,17 +228,23 @@ TEST(Typing, EveryAnswerOfTheCurriculumTypesRight) {
         const auto text = written(*list);
         ASSERT_TRUE(text) << a.key << ": no keys for " << a.answer;
         withBlank += text->find(' ') != std::string::npos;
-        MathKit::MathEditor editor;
-        type(editor, *text);
-        if (a.isCorrect(editor.latex()))
-            ++right;
-        else if (failures[a.key]++ < 2)
+        MathKit::MathEditor onScreen;
+        typeKeys(onScreen, *text);
+        MathKit::MathEditor laptop;
+        typeLetters(laptop, *text);
+        const bool keysRight = a.isCorrect(onScreen.latex());
+        const bool lettersRight = a.isCorrect(laptop.latex());
+        right += keysRight && lettersRight;
+        if ((!keysRight || !lettersRight) && failures[a.key]++ < 2)
             ADD_FAILURE() << a.key << ": " << a.answer << " typed as \"" << *text << "\" gives "
-                          << editor.latex();
+                          << onScreen.latex() << " on the keys, " << laptop.latex()
+                          << " on a laptop";
     }
     std::printf("typed right: %zu of %zu answers (%zu with a blank)\n", right, answers.size(),
                 withBlank);
     EXPECT_EQ(right, answers.size());
+    // Every problem variation with a math input took part.
+    EXPECT_GT(answers.size(), 3000u);
 }
 
 } // namespace
