@@ -194,7 +194,8 @@ void MathField::placeCaret(QPointF point) {
     const MathKit::IndexPath path =
         display_->closestIndex(Geometry::Point{point.x() - base.x(), base.y() - point.y()});
     const MathKit::IndexPath before = editor_.cursor();
-    if (editor_.setCursor(path) && !(editor_.cursor() == before)) {
+    const bool wasSelected = editor_.allSelected();
+    if (editor_.setCursor(path) && (!(editor_.cursor() == before) || wasSelected)) {
         scrollToCaret();
         emit caretChanged();
     }
@@ -474,8 +475,9 @@ void MathField::paint(QPainter* painter) {
     painter->translate(shakeOffset_, 0);
     const QPointF base = baselineStart();
     if (display_ && editor_.allSelected()) {
-        QColor selection = caretColor();
-        selection.setAlphaF(0.25f);
+        // The system's selection tint.
+        QColor selection = dark_ ? QColor(0x0a, 0x84, 0xff) : QColor(0x00, 0x7a, 0xff);
+        selection.setAlphaF(dark_ ? 0.45f : 0.3f);
         painter->fillRect(QRectF(base.x(), base.y() - display_->ascent, display_->width,
                                  display_->ascent + display_->descent),
                           selection);
@@ -493,7 +495,8 @@ void MathField::paint(QPainter* painter) {
         painter->setPen(faint);
         painter->drawText(QPointF(caret.right() + 1, base.y()), pendingLetters());
     }
-    if (caretVisible())
+    // A selection stands in for the caret.
+    if (caretVisible() && !editor_.allSelected())
         painter->fillRect(caret, caretColor());
 }
 

@@ -291,6 +291,11 @@ private slots:
         QVERIFY(!field->allSelected());
         QCOMPARE(field->latex(), QStringLiteral("7"));
         QCOMPARE(edited.count(), 1);
+        // A tap ends the selection.
+        field->selectAll();
+        QVERIFY(field->allSelected());
+        tap(field, {field->width() - 3, field->baselineStart().y()});
+        QVERIFY(!field->allSelected());
         field->selectAll();
         type({"<Backspace>"});
         QVERIFY(field->empty());
