@@ -635,8 +635,7 @@ bool MathEditor::unwrapAtStart() {
 }
 
 // Replaces the structure the caret is in by the content of its list `keep` (nothing when that
-// list is empty), with the caret before or after that content. The structure's scripts pass
-// to the content's last atom; when there is none that can take them, nothing is done.
+// list is empty), with the caret before or after that content.
 bool MathEditor::dissolve(SubListKind keep, bool caretAfter) {
     const MathAtom& atom = listAt(list_, cursor_.parent())->atoms[cursor_.parent().index];
     std::vector<MathAtom> content;
