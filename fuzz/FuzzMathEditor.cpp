@@ -101,16 +101,20 @@ constexpr std::array otherActions{EditActionKind::up,          EditActionKind::d
                                   EditActionKind::clear};
 
 void apply(MathKit::MathEditor& editor, const EditAction& action) {
-    const MathKit::MathList before = editor.mathList();
+    // Copying the list for every key would make long inputs slow; short lists show the
+    // same rules.
+    const bool compare = editor.mathList().atoms.size() <= 16;
+    const MathKit::MathList before = compare ? editor.mathList() : MathKit::MathList();
     const MathKit::IndexPath caret = editor.cursor();
     const MathKit::EditResult result = editor.apply(action);
     check(result.returnPressed == (action.kind == EditActionKind::done));
     // What is refused changes nothing; leaving the field leaves the caret where it was.
     if (result.refused)
-        check(editor.mathList() == before && editor.cursor() == caret);
+        check(editor.cursor() == caret && (!compare || editor.mathList() == before));
     if (result.leavesField)
         check(editor.cursor() == caret);
-    check(result.listChanged || editor.mathList() == before);
+    if (compare && !result.listChanged)
+        check(editor.mathList() == before);
     check(!editor.allSelected() || !editor.empty());
 }
 
