@@ -605,8 +605,7 @@ bool MathEditor::unwrapAtStart() {
         if (!isHole(atom.numerator))
             content = atom.numerator.atoms;
         const std::size_t caret = content.size();
-        content.insert(content.end(), atom.denominator.atoms.begin(),
-                       atom.denominator.atoms.end());
+        content.insert(content.end(), atom.denominator.atoms.begin(), atom.denominator.atoms.end());
         return replaceStructure(std::move(content), caret);
     }
     case SubListKind::radicand:

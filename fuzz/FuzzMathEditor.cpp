@@ -95,8 +95,8 @@ void checkCaret(const MathKit::MathEditor& editor) {
 }
 
 // Actions without an on-screen key.
-constexpr std::array otherActions{EditActionKind::up,          EditActionKind::down,
-                                  EditActionKind::leaveSlot,   EditActionKind::nextSlot,
+constexpr std::array otherActions{EditActionKind::up,           EditActionKind::down,
+                                  EditActionKind::leaveSlot,    EditActionKind::nextSlot,
                                   EditActionKind::previousSlot, EditActionKind::selectAll,
                                   EditActionKind::clear};
 

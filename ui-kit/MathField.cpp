@@ -60,8 +60,8 @@ MathField::MathField(QQuickItem* parent) : QQuickPaintedItem(parent) {
     shake_->setStartValue(0.0);
     shake_->setEndValue(0.0);
     // A few damped swings either way.
-    for (const auto& [at, offset] : {std::pair{0.15, -6.0}, {0.35, 6.0}, {0.55, -4.0},
-                                     {0.75, 3.0}, {0.9, -1.5}})
+    for (const auto& [at, offset] :
+         {std::pair{0.15, -6.0}, {0.35, 6.0}, {0.55, -4.0}, {0.75, 3.0}, {0.9, -1.5}})
         shake_->setKeyValueAt(at, offset);
     connect(shake_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         shakeOffset_ = value.toReal();

@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     LeavingSlots, MathEditorTyping,
     ::testing::Values(
         // An operator at the end of an exponent leaves it; digits and brackets stay.
-        Typing{"2^2*3", "2^{2}\\times3|", "2^{2}\\times3"},
-        Typing{"2^3+1", "2^{3}+1|", "2^{3}+1"}, Typing{"2^12", "2^{12|}", "2^{12}"},
+        Typing{"2^2*3", "2^{2}\\times3|", "2^{2}\\times3"}, Typing{"2^3+1", "2^{3}+1|", "2^{3}+1"},
+        Typing{"2^12", "2^{12|}", "2^{12}"},
         Typing{"2^3*3^2*5", "2^{3}\\times3^{2}\\times5|", "2^{3}\\times3^{2}\\times5"},
         Typing{"2^3:4", "2^{3}\\div4|", "2^{3}\\div4"},
         // In an empty exponent a sign is the exponent's; inside open brackets so is an
@@ -169,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{"3/4RA7", "7|", "7"}, Typing{"12AB", "|", ""}, Typing{"12AL", "|12", "12"},
         Typing{"12LAR", "12|", "12"}, Typing{"12A^", "12|", "12"}, Typing{"12A^5", "5|", "5"},
         Typing{"12A/", "\\frac{|\\square}{\\square}", "\\frac{\\square}{\\square}"},
-        Typing{"12Ar", "\\sqrt{|\\square}", "\\sqrt{\\square}"},
-        Typing{"3/4C", "|", ""}));
+        Typing{"12Ar", "\\sqrt{|\\square}", "\\sqrt{\\square}"}, Typing{"3/4C", "|", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, MathEditorTyping,
@@ -210,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{"r3RBBB", "|", ""},
         // At the start of a filled denominator, radicand or exponent the structure is
         // unwrapped and its content kept; the structure's scripts stay with it.
-        Typing{"3/4LB", "3|4", "34"}, Typing{"/D4LB", "|4", "4"},
-        Typing{"1+r4LB", "1+|4", "1+4"}, Typing{"2^3LB", "2|3", "23"},
-        Typing{"r4R^2LLLB", "|4^{2}", "4^{2}"}, Typing{"1/2/3LB", "\\frac{1}{2|3}", "\\frac{1}{23}"},
+        Typing{"3/4LB", "3|4", "34"}, Typing{"/D4LB", "|4", "4"}, Typing{"1+r4LB", "1+|4", "1+4"},
+        Typing{"2^3LB", "2|3", "23"}, Typing{"r4R^2LLLB", "|4^{2}", "4^{2}"},
+        Typing{"1/2/3LB", "\\frac{1}{2|3}", "\\frac{1}{23}"},
         // At the start of a numerator nothing outside it is deleted: the caret moves.
         Typing{"1+3/4ULB", "1+|\\frac{3}{4}", "1+\\frac{3}{4}"},
         // Removing the fraction in an otherwise empty slot leaves the slot's placeholder.
@@ -318,19 +317,19 @@ TEST(MathEditor, ResultsReportRefusalsSelectionAndLeavingTheField) {
         bool selectionChanged;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"^", true, false, false},       // nothing to raise
-             {"1+^", true, false, false},     //
-             {"2^3R^", false, false, false},  // back into the exponent: the caret moves
-             {"12A^", true, false, false},    // the selection stays
-             {"12A", false, false, true},     //
-             {"A", false, false, false},      // nothing to select
-             {"12A5", false, false, true},    //
-             {"12AL", false, false, true},    //
-             {"/T", false, false, false},     //
-             {"1/2T", false, true, false},    // no empty slot left
-             {"T", false, true, false},       //
-             {"/t", false, true, false},      //
-             {" ", false, false, false},      //
+             {"^", true, false, false},      // nothing to raise
+             {"1+^", true, false, false},    //
+             {"2^3R^", false, false, false}, // back into the exponent: the caret moves
+             {"12A^", true, false, false},   // the selection stays
+             {"12A", false, false, true},    //
+             {"A", false, false, false},     // nothing to select
+             {"12A5", false, false, true},   //
+             {"12AL", false, false, true},   //
+             {"/T", false, false, false},    //
+             {"1/2T", false, true, false},   // no empty slot left
+             {"T", false, true, false},      //
+             {"/t", false, true, false},     //
+             {" ", false, false, false},     //
          }) {
         MathEditor editor;
         const EditResult result = type(editor, c.keys);

@@ -159,8 +159,8 @@ TEST(MathKeyboard, TypedCharactersSpellWordsAndRefuseTheRest) {
     struct Case {
         std::string text;
         std::string answer;
-        int refusals;       // characters whose typing was refused
-        std::string held;   // letters still waiting for their word
+        int refusals;     // characters whose typing was refused
+        std::string held; // letters still waiting for their word
     };
     for (const Case& c : std::initializer_list<Case>{
              {"2pi/3", "\\frac{2\\pi}{3}", 0, ""},

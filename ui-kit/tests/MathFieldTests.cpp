@@ -108,12 +108,11 @@ private slots:
                                                    << "2";
         QTest::addRow("letters spell pi") << QStringList{"2pi/3"} << "\\frac{2\\pi}{3}"
                                           << "0.denominator/1";
-        QTest::addRow("letters spell sqrt") << QStringList{"sqrt2/2"}
-                                            << "\\frac{\\sqrt{2}}{2}"
+        QTest::addRow("letters spell sqrt") << QStringList{"sqrt2/2"} << "\\frac{\\sqrt{2}}{2}"
                                             << "0.denominator/1";
-        QTest::addRow("operators leave the exponent") << QStringList{"2^2*3:4"}
-                                                      << "2^{2}\\times3\\div4"
-                                                      << "5";
+        QTest::addRow("operators leave the exponent")
+            << QStringList{"2^2*3:4"} << "2^{2}\\times3\\div4"
+            << "5";
         QTest::addRow("space leaves the slot") << QStringList{"3/4 +1"} << "\\frac{3}{4}+1"
                                                << "3";
         QTest::addRow("backspace takes back a held letter")

@@ -140,8 +140,8 @@ private slots:
         // Letters held for a word after the caret; a whole selection.
         QTest::addRow("letters") << false << "latinModern" << QStringList{"2^2*3+sq"}
                                  << "field-letters.png";
-        QTest::addRow("selected") << true << "latinModern"
-                                  << QStringList{"sqrt2/2", "selectAll"} << "field-selected.png";
+        QTest::addRow("selected") << true << "latinModern" << QStringList{"sqrt2/2", "selectAll"}
+                                  << "field-selected.png";
     }
 
     void fieldWithItsKeyboard() {

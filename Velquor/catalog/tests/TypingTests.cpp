@@ -166,7 +166,7 @@ void typeLetters(MathKit::MathEditor& editor, const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::string character = text.substr(i, utf8Length(text[i]));
         i += character.size();
-        typed += character == "π" ? "pi"
+        typed += character == "π"   ? "pi"
                  : character == "√" ? "sqrt"
                  : character == "×" ? "*"
                  : character == "÷" ? ":"
@@ -208,15 +208,15 @@ TEST(Typing, EveryAnswerOfTheCurriculumTypesRight) {
             const auto* problem = std::get_if<Common::ProblemVariation>(&variation);
             if (!problem)
                 continue;
-            const GeneratorRandomScope seeded(std::make_shared<Numerics::Random>(
-                std::make_shared<Numerics::SeededWordSource>(
+            const GeneratorRandomScope seeded(
+                std::make_shared<Numerics::Random>(std::make_shared<Numerics::SeededWordSource>(
                     std::hash<std::string>{}(problem->key()))));
             collectAnswers(problem->key(), *problem->generator(), 40, answers);
             if (const auto* mix =
                     dynamic_cast<const MixProblemGenerator*>(problem->generator().get()))
                 for (std::size_t i = 0; i < mix->generators().size(); ++i)
-                    collectAnswers(problem->key() + " #" + std::to_string(i),
-                                   *mix->generators()[i], 20, answers);
+                    collectAnswers(problem->key() + " #" + std::to_string(i), *mix->generators()[i],
+                                   20, answers);
         }
     }
     std::size_t right = 0;

@@ -67,12 +67,12 @@ TEST(RenderArguments, ActionsOfArgument) {
               (std::vector{editAction(MathKeyId::digit2), editAction(MathKeyId::pi),
                            editAction(MathKeyId::fraction), editAction(MathKeyId::digit3)}));
     EXPECT_EQ(actionsOfArgument("sqrt2 1"),
-              (std::vector{editAction(MathKeyId::squareRoot), editAction(MathKeyId::digit2),
-                           leave, editAction(MathKeyId::digit1)}));
+              (std::vector{editAction(MathKeyId::squareRoot), editAction(MathKeyId::digit2), leave,
+                           editAction(MathKeyId::digit1)}));
     EXPECT_FALSE(actionsOfArgument(""));
     EXPECT_FALSE(actionsOfArgument("x"));
     EXPECT_FALSE(actionsOfArgument("12x"));
-    EXPECT_FALSE(actionsOfArgument("2sq")); // a word left unfinished
+    EXPECT_FALSE(actionsOfArgument("2sq"));      // a word left unfinished
     EXPECT_FALSE(actionsOfArgument("\xE2\x88")); // a cut UTF-8 sequence
     EXPECT_FALSE(actionsOfArgument("\xFF"));
 }
