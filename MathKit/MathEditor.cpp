@@ -149,6 +149,23 @@ std::size_t termStart(const MathList& list, std::size_t end) {
     return start;
 }
 
+// Whether every "(" of the list is closed again: an operator typed inside open brackets
+// belongs to them.
+bool bracketsClosed(const MathList& list) {
+    std::size_t open = 0;
+    for (const MathAtom& atom : list.atoms) {
+        if (atom.type == T::open)
+            ++open;
+        else if (atom.type == T::close && open > 0)
+            --open;
+    }
+    return open == 0;
+}
+
+bool isOperatorAtom(const MathAtom& atom) {
+    return atom.type == T::binaryOperator || atom.type == T::relation;
+}
+
 // Editable form, see setMathList.
 void normalize(MathList& list) {
     std::vector<MathAtom> atoms;
@@ -224,6 +241,7 @@ MathEditor::MathEditor(MathList list) {
 }
 
 void MathEditor::setMathList(MathList list) {
+    allSelected_ = false;
     normalize(list);
     list_ = std::move(list);
     cursor_ = IndexPath(endIndex(list_));
@@ -232,6 +250,7 @@ void MathEditor::setMathList(MathList list) {
 bool MathEditor::setCursor(const IndexPath& cursor) {
     if (!isValidPath(list_, cursor))
         return false;
+    allSelected_ = false;
     cursor_ = cursor;
     cursor_.index = std::min(cursor_.index, endIndex(currentList()));
     return true;
@@ -265,49 +284,164 @@ void MathEditor::removePlaceholderAtCursor(MathList& list) {
     }
 }
 
+namespace {
+
+bool isInsertion(EditActionKind kind) {
+    return kind == EditActionKind::insert || kind == EditActionKind::fraction ||
+           kind == EditActionKind::power || kind == EditActionKind::squareRoot;
+}
+
+} // namespace
+
 EditResult MathEditor::apply(const EditAction& action) {
-    IndexPath before = cursor_;
+    const IndexPath before = cursor_;
+    const bool wasSelected = allSelected_;
     EditResult result;
-    switch (action.kind) {
-    case EditActionKind::insert:
-        result.listChanged = insertCharacter(action.text);
-        break;
-    case EditActionKind::fraction:
-        result.listChanged = insertFraction();
-        break;
-    case EditActionKind::power:
-        result.listChanged = insertPower();
-        break;
-    case EditActionKind::squareRoot:
-        result.listChanged = insertSquareRoot();
-        break;
-    case EditActionKind::backspace:
-        result.listChanged = deleteBackward();
-        break;
-    case EditActionKind::left:
-        moveLeft();
-        break;
-    case EditActionKind::right:
-        moveRight();
-        break;
-    case EditActionKind::up:
-        moveUp();
-        break;
-    case EditActionKind::down:
-        moveDown();
-        break;
-    case EditActionKind::done:
-        result.returnPressed = true;
-        break;
+    bool handled = false;
+    if (allSelected_) {
+        // A whole selection is replaced by what is typed, erased by backspace, and left at
+        // its start or end by the arrows; a power has nothing to raise once it is replaced.
+        const bool replaces =
+            (action.kind == EditActionKind::insert && atomForCharacter(action.text)) ||
+            action.kind == EditActionKind::fraction || action.kind == EditActionKind::squareRoot;
+        switch (action.kind) {
+        case EditActionKind::power:
+            handled = true;
+            break;
+        case EditActionKind::done:
+        case EditActionKind::selectAll:
+            break;
+        case EditActionKind::insert:
+        case EditActionKind::fraction:
+        case EditActionKind::squareRoot:
+            if (replaces) {
+                result.listChanged = clearAll();
+                allSelected_ = false;
+            }
+            break;
+        case EditActionKind::backspace:
+        case EditActionKind::clear:
+            result.listChanged = clearAll();
+            handled = true;
+            break;
+        case EditActionKind::left:
+            cursor_ = IndexPath(0);
+            allSelected_ = false;
+            handled = true;
+            break;
+        case EditActionKind::right:
+            cursor_ = IndexPath(endIndex(list_));
+            allSelected_ = false;
+            handled = true;
+            break;
+        default:
+            allSelected_ = false;
+            break;
+        }
+    }
+    if (!handled) {
+        switch (action.kind) {
+        case EditActionKind::insert:
+            result.listChanged |= insertCharacter(action.text);
+            break;
+        case EditActionKind::fraction:
+            result.listChanged |= insertFraction();
+            break;
+        case EditActionKind::power:
+            result.listChanged |= insertPower();
+            break;
+        case EditActionKind::squareRoot:
+            result.listChanged |= insertSquareRoot();
+            break;
+        case EditActionKind::backspace:
+            result.listChanged = deleteBackward();
+            break;
+        case EditActionKind::clear:
+            result.listChanged = clearAll();
+            break;
+        case EditActionKind::left:
+            moveLeft();
+            break;
+        case EditActionKind::right:
+            moveRight();
+            break;
+        case EditActionKind::up:
+            moveUp();
+            break;
+        case EditActionKind::down:
+            moveDown();
+            break;
+        case EditActionKind::leaveSlot:
+            leaveSlot();
+            break;
+        case EditActionKind::nextSlot:
+        case EditActionKind::previousSlot:
+            result.leavesField = !moveToEmptySlot(action.kind == EditActionKind::nextSlot);
+            break;
+        case EditActionKind::selectAll:
+            selectAll();
+            break;
+        case EditActionKind::done:
+            result.returnPressed = true;
+            break;
+        }
     }
     result.cursorMoved = !(cursor_ == before);
+    result.selectionChanged = wasSelected != allSelected_;
+    result.refused = isInsertion(action.kind) && !result.listChanged && !result.cursorMoved;
     return result;
+}
+
+bool MathEditor::selectAll() {
+    if (list_.empty())
+        return false;
+    allSelected_ = true;
+    return true;
+}
+
+bool MathEditor::clearAll() {
+    allSelected_ = false;
+    if (list_.empty())
+        return false;
+    list_ = MathList();
+    cursor_ = IndexPath(0);
+    return true;
+}
+
+// At the end of a filled slot of that kind, with no bracket of it left open.
+bool MathEditor::atEndOfFilledSlot(SubListKind kind) const {
+    if (cursor_.isRoot() || cursor_.steps.back().list != kind)
+        return false;
+    const MathList& list = *listAt(list_, cursor_);
+    return !isHole(list) && cursor_.index == list.atoms.size() && bracketsClosed(list);
+}
+
+bool MathEditor::leaveSlot() {
+    if (cursor_.isRoot())
+        return false;
+    cursor_ = cursor_.parent();
+    ++cursor_.index;
+    return true;
+}
+
+bool MathEditor::moveToEmptySlot(bool forward) {
+    const IndexPath start = cursor_;
+    while (forward ? moveRight() : moveLeft()) {
+        if (isHole(currentList()))
+            return true;
+    }
+    cursor_ = start;
+    return false;
 }
 
 bool MathEditor::insertCharacter(std::string_view character) {
     std::optional<MathAtom> atom = atomForCharacter(character);
     if (!atom)
         return false;
+    // An operator after an exponent belongs to the line: 2^2×3.
+    if (isOperatorAtom(*atom) &&
+        (atEndOfFilledSlot(SubListKind::superscript) || atEndOfFilledSlot(SubListKind::subscript)))
+        leaveSlot();
     MathList& list = currentList();
     removePlaceholderAtCursor(list);
     list.atoms.insert(list.atoms.begin() + static_cast<std::ptrdiff_t>(cursor_.index),
@@ -317,6 +451,19 @@ bool MathEditor::insertCharacter(std::string_view character) {
 }
 
 bool MathEditor::insertFraction() {
+    // "/" after an exponent or a radicand divides the whole power or root: √2/2.
+    if (atEndOfFilledSlot(SubListKind::superscript) || atEndOfFilledSlot(SubListKind::radicand)) {
+        const IndexPath inside = cursor_;
+        leaveSlot();
+        if (insertTermFraction())
+            return true;
+        cursor_ = inside;
+        return false;
+    }
+    return insertTermFraction();
+}
+
+bool MathEditor::insertTermFraction() {
     MathList& list = currentList();
     std::size_t i = cursor_.index;
     bool atHole = (i > 0 && isBarePlaceholder(list.atoms[i - 1])) ||
@@ -398,8 +545,9 @@ bool MathEditor::deleteBackward() {
 }
 
 // Backspace at the start of a list: it never deletes outside the structure the caret is in.
-// An empty list of a structure removes the structure and keeps what else it held; at the
-// start of a list with content the caret only moves left.
+// An empty list of a structure removes the structure and keeps what else it held; a filled
+// denominator, radicand or script is unwrapped; at the start of other lists with content the
+// caret only moves left.
 bool MathEditor::deleteAtStart() {
     if (cursor_.isRoot())
         return false;
@@ -436,36 +584,86 @@ bool MathEditor::deleteAtStart() {
             changed = true;
             break;
         }
+    } else {
+        changed = unwrapAtStart();
     }
     if (!changed)
         moveLeft();
     return changed;
 }
 
+// The structure around a filled denominator, radicand or script gives way to its content,
+// the caret staying before what was in the slot: \frac{3}{|4} becomes 3|4, 2^{|3} 2|3.
+bool MathEditor::unwrapAtStart() {
+    const IndexStep step = cursor_.steps.back();
+    const IndexPath parent = cursor_.parent();
+    MathList& list = *listAt(list_, parent);
+    MathAtom& atom = list.atoms[step.atom];
+    switch (step.list) {
+    case SubListKind::denominator: {
+        std::vector<MathAtom> content;
+        if (!isHole(atom.numerator))
+            content = atom.numerator.atoms;
+        const std::size_t caret = content.size();
+        content.insert(content.end(), atom.denominator.atoms.begin(), atom.denominator.atoms.end());
+        return replaceStructure(std::move(content), caret);
+    }
+    case SubListKind::radicand:
+        if (atom.degree && !isHole(*atom.degree))
+            return false;
+        return replaceStructure(atom.radicand->atoms, 0);
+    case SubListKind::subscript:
+    case SubListKind::superscript: {
+        // A placeholder without its script would be a stray empty box.
+        if (atom.type == T::placeholder)
+            return false;
+        std::optional<MathList>& script =
+            step.list == SubListKind::subscript ? atom.subscript : atom.superscript;
+        std::vector<MathAtom> content = std::move(script->atoms);
+        script.reset();
+        const auto at = list.atoms.begin() + static_cast<std::ptrdiff_t>(step.atom + 1);
+        list.atoms.insert(at, std::make_move_iterator(content.begin()),
+                          std::make_move_iterator(content.end()));
+        cursor_ = parent;
+        ++cursor_.index;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Replaces the structure the caret is in by the content of its list `keep` (nothing when that
-// list is empty), with the caret before or after that content. The structure's scripts pass
-// to the content's last atom; when there is none that can take them, nothing is done.
+// list is empty), with the caret before or after that content.
 bool MathEditor::dissolve(SubListKind keep, bool caretAfter) {
+    const MathAtom& atom = listAt(list_, cursor_.parent())->atoms[cursor_.parent().index];
+    std::vector<MathAtom> content;
+    if (const MathList* kept = subList(atom, keep); kept && !isHole(*kept))
+        content = kept->atoms;
+    const std::size_t caret = caretAfter ? content.size() : 0;
+    return replaceStructure(std::move(content), caret);
+}
+
+// Replaces the structure the caret is in by `content`, the caret `caret` atoms into it. The
+// structure's scripts pass to the content's last atom; when there is none that can take
+// them, nothing is done.
+bool MathEditor::replaceStructure(std::vector<MathAtom> content, std::size_t caret) {
     const IndexPath parent = cursor_.parent();
     MathList& list = *listAt(list_, parent);
     const std::size_t k = parent.index;
     MathAtom& atom = list.atoms[k];
-    std::vector<MathAtom> content;
-    if (const MathList* kept = subList(atom, keep); kept && !isHole(*kept))
-        content = kept->atoms;
     if (hasScripts(atom)) {
         if (content.empty() || hasScripts(content.back()))
             return false;
         content.back().superscript = std::move(atom.superscript);
         content.back().subscript = std::move(atom.subscript);
     }
-    const std::size_t count = content.size();
     list.atoms.erase(list.atoms.begin() + static_cast<std::ptrdiff_t>(k));
     list.atoms.insert(list.atoms.begin() + static_cast<std::ptrdiff_t>(k),
                       std::make_move_iterator(content.begin()),
                       std::make_move_iterator(content.end()));
     cursor_ = parent;
-    cursor_.index = caretAfter ? k + count : k;
+    cursor_.index = k + caret;
     if (list.empty() && !cursor_.isRoot()) {
         list = placeholderList();
         cursor_.index = 0;

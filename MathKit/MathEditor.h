@@ -18,7 +18,12 @@ enum class EditActionKind {
     right,
     up,
     down,
-    done, // return: the field submits
+    leaveSlot,    // space: out of the innermost slot, to just after its structure
+    nextSlot,     // tab: to the next empty slot; with none, the field is left
+    previousSlot, // shift and tab: to the empty slot before; with none, the field is left
+    selectAll,    // the next action replaces the whole content
+    clear,        // everything goes (a long press on backspace)
+    done,         // return: the field submits
 };
 
 struct EditAction {
@@ -36,6 +41,11 @@ struct EditResult {
     bool listChanged = false;
     bool cursorMoved = false;
     bool returnPressed = false;
+    bool selectionChanged = false;
+    // An insertion or template that could not be made here: the field shakes.
+    bool refused = false;
+    // No slot for the tab keys to go to: the focus moves on from the field.
+    bool leavesField = false;
 };
 
 // The model of an editable math field: a math list and a caret in it.
@@ -49,6 +59,11 @@ struct EditResult {
 //
 // Structures are never nested deeper than the LaTeX builder accepts, so the list's LaTeX
 // always builds back to the same list.
+//
+// Typing runs left to right as on paper: an operator at the end of an exponent leaves it
+// (2^2×3), "/" at the end of an exponent or radicand takes the whole power or root as its
+// numerator (√2/2), and backspace at the start of a filled denominator, exponent or radicand
+// unwraps the structure. A whole selection (selectAll) is replaced by the next edit.
 class MathEditor {
 public:
     MathEditor() = default;
@@ -67,6 +82,7 @@ public:
     bool setCursor(const IndexPath& cursor);
 
     bool empty() const noexcept { return list_.empty(); }
+    bool allSelected() const noexcept { return allSelected_; }
     // The finalised list written as LaTeX: the text an answer test receives.
     std::string latex() const;
 
@@ -78,21 +94,34 @@ public:
     bool insertPower();
     bool insertSquareRoot();
     bool deleteBackward();
+    bool clearAll();
 
     // Each returns whether the caret moved.
     bool moveLeft();
     bool moveRight();
     bool moveUp();
     bool moveDown();
+    bool leaveSlot();
+    // To the next (or previous) empty slot in reading order; false, caret unmoved, when there
+    // is none.
+    bool moveToEmptySlot(bool forward);
+
+    // Returns whether there was anything to select.
+    bool selectAll();
 
 private:
     MathList list_;
     IndexPath cursor_;
+    bool allSelected_ = false;
 
     MathList& currentList();
+    bool unwrapAtStart();
+    bool insertTermFraction();
+    bool atEndOfFilledSlot(SubListKind kind) const;
     void removePlaceholderAtCursor(MathList& list);
     bool deleteAtStart();
     bool dissolve(SubListKind keep, bool caretAfter);
+    bool replaceStructure(std::vector<MathAtom> content, std::size_t caret);
     IndexPath endOf(const IndexPath& path) const;
 };
 

@@ -130,7 +130,7 @@ const std::vector<std::vector<MathKeyboardSlot>>& mathKeyboardLayout() {
 std::optional<MathKeyId> keyForTypedText(std::string_view text) {
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
         return static_cast<MathKeyId>(static_cast<int>(K::digit0) + (text[0] - '0'));
-    static constexpr std::array<std::pair<std::string_view, MathKeyId>, 18> typed{{
+    static constexpr std::array<std::pair<std::string_view, MathKeyId>, 19> typed{{
         {".", K::point},
         // Keypads of decimal-comma locales type a comma.
         {",", K::point},
@@ -139,6 +139,7 @@ std::optional<MathKeyId> keyForTypedText(std::string_view text) {
         {"\u2212", K::minus},
         {"*", K::times},
         {"\u00D7", K::times},
+        {":", K::divide},
         {"\u00F7", K::divide},
         {"/", K::fraction},
         {"^", K::power},
@@ -172,8 +173,93 @@ EditAction editAction(HardwareKey key) {
         return EditAction::of(A::down);
     case HardwareKey::enter:
         return EditAction::of(A::done);
+    case HardwareKey::space:
+        return EditAction::of(A::leaveSlot);
+    case HardwareKey::tab:
+        return EditAction::of(A::nextSlot);
+    case HardwareKey::backtab:
+        return EditAction::of(A::previousSlot);
+    case HardwareKey::selectAll:
+        return EditAction::of(A::selectAll);
     }
     return EditAction::of(A::done);
+}
+
+namespace {
+
+struct Word {
+    std::string_view letters;
+    MathKeyId key;
+};
+constexpr std::array<Word, 2> words{{{"pi", K::pi}, {"sqrt", K::squareRoot}}};
+
+bool beginsWord(std::string_view letters) {
+    for (const Word& word : words)
+        if (word.letters.starts_with(letters))
+            return true;
+    return false;
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+} // namespace
+
+LetterWords::Outcome LetterWords::type(char letter) {
+    Outcome outcome;
+    const char lower = (letter >= 'A' && letter <= 'Z') ? char(letter - 'A' + 'a') : letter;
+    std::string letters = pending_ + lower;
+    if (!beginsWord(letters)) {
+        outcome.refused = true;
+        letters = std::string(1, lower);
+    }
+    pending_.clear();
+    if (!beginsWord(letters)) {
+        outcome.refused = true;
+        return outcome;
+    }
+    for (const Word& word : words) {
+        if (word.letters == letters) {
+            outcome.key = word.key;
+            return outcome;
+        }
+    }
+    pending_ = std::move(letters);
+    return outcome;
+}
+
+bool LetterWords::abandon() {
+    const bool held = !pending_.empty();
+    pending_.clear();
+    return held;
+}
+
+bool LetterWords::eraseLetter() {
+    if (pending_.empty())
+        return false;
+    pending_.pop_back();
+    return true;
+}
+
+TypedCharacter typeCharacter(LetterWords& letterWords, std::string_view character) {
+    TypedCharacter typed;
+    if (character.size() == 1 && isAsciiLetter(character[0])) {
+        const LetterWords::Outcome outcome = letterWords.type(character[0]);
+        typed.refused = outcome.refused;
+        if (outcome.key)
+            typed.actions.push_back(editAction(*outcome.key));
+        return typed;
+    }
+    typed.refused = letterWords.abandon();
+    if (character == " ") {
+        typed.actions.push_back(EditAction::of(EditActionKind::leaveSlot));
+    } else if (const auto key = keyForTypedText(character)) {
+        typed.actions.push_back(editAction(*key));
+    } else {
+        typed.refused = true;
+    }
+    return typed;
 }
 
 } // namespace MathKit

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,15 +70,49 @@ struct MathKeyboardSlot {
 inline constexpr int mathKeyboardColumns = 7;
 const std::vector<std::vector<MathKeyboardSlot>>& mathKeyboardLayout();
 
-// Keys of a physical keyboard that type no text.
-enum class HardwareKey { backspace, left, right, up, down, enter };
+// Keys of a physical keyboard that the field takes as keys rather than text.
+enum class HardwareKey { backspace, left, right, up, down, enter, space, tab, backtab, selectAll };
 
 // The on-screen key a typed character stands for: digits, "." and "," (decimal point),
-// "+", "-" and "−", "*" and "×", "÷", "/" (fraction), "^" (power), "√", "π", brackets, and
-// carriage return or line feed (done). Other text gives none.
+// "+", "-" and "−", "*" and "×", ":" and "÷", "/" (fraction), "^" (power), "√", "π",
+// brackets, and carriage return or line feed (done). Other text gives none.
 std::optional<MathKeyId> keyForTypedText(std::string_view text);
 
-// The action of a physical key without text; up and down have no on-screen key.
+// The action of a physical key; up, down, space, the tab keys and select-all have no
+// on-screen key.
 EditAction editAction(HardwareKey key);
+
+// The words a hardware keyboard spells letter by letter: "pi" for π and "sqrt" for the
+// square root (either case). Letters are held while they begin a word; a letter that
+// continues none refuses the letters before it and starts over on its own.
+class LetterWords {
+public:
+    struct Outcome {
+        std::optional<MathKeyId> key; // the word just completed
+        bool refused = false;         // letters that make no word were dropped
+    };
+
+    // One ASCII letter.
+    Outcome type(char letter);
+    // Anything else came: the held letters are dropped. Returns whether there were any (they
+    // are refused).
+    bool abandon();
+    // Backspace takes back the last held letter; false when none is held.
+    bool eraseLetter();
+    const std::string& pending() const noexcept { return pending_; }
+
+private:
+    std::string pending_;
+};
+
+// One typed character (UTF-8) as the field takes it from a hardware keyboard: the actions of
+// its key, of a word its letter completes, or of a blank (leaving the slot); and whether
+// anything was refused (a character without a key, letters that make no word). Tab is a key
+// of its own (HardwareKey::tab), not text.
+struct TypedCharacter {
+    std::vector<EditAction> actions;
+    bool refused = false;
+};
+TypedCharacter typeCharacter(LetterWords& words, std::string_view character);
 
 } // namespace MathKit

@@ -4,7 +4,9 @@
 //
 // Bytes read as keys: digits, ".", "+", "-", "*" (times), ":" (divide), "/" (fraction),
 // "^" (power), "r" (square root), "p" (pi), "(", ")", "L", "R", "U", "D" (arrows), "B"
-// (backspace), "=" (done); "T" and three bytes tap a caret path; "I", a length and that many
+// (backspace), "=" (done), " " (leave the slot), tab and "b" (next and previous empty slot),
+// "A" (select all), "C" (clear); "w" and a byte type that byte as a hardware keyboard does
+// (letters spell words); "T" and three bytes tap a caret path; "I", a length and that many
 // bytes insert raw text; "#" and a byte start over from one of a few lists. Other bytes pick
 // an action by their value.
 #include "MathKit/MathEditor.h"
@@ -59,6 +61,16 @@ std::optional<EditAction> shorthand(char c) {
         return EditAction::of(EditActionKind::backspace);
     case '=':
         return EditAction::of(EditActionKind::done);
+    case ' ':
+        return EditAction::of(EditActionKind::leaveSlot);
+    case '\t':
+        return EditAction::of(EditActionKind::nextSlot);
+    case 'b':
+        return EditAction::of(EditActionKind::previousSlot);
+    case 'A':
+        return EditAction::of(EditActionKind::selectAll);
+    case 'C':
+        return EditAction::of(EditActionKind::clear);
     default:
         break;
     }
@@ -82,6 +94,30 @@ void checkCaret(const MathKit::MathEditor& editor) {
         check(editor.cursor().index == 0);
 }
 
+// Actions without an on-screen key.
+constexpr std::array otherActions{EditActionKind::up,           EditActionKind::down,
+                                  EditActionKind::leaveSlot,    EditActionKind::nextSlot,
+                                  EditActionKind::previousSlot, EditActionKind::selectAll,
+                                  EditActionKind::clear};
+
+void apply(MathKit::MathEditor& editor, const EditAction& action) {
+    // Copying the list for every key would make long inputs slow; short lists show the
+    // same rules.
+    const bool compare = editor.mathList().atoms.size() <= 16;
+    const MathKit::MathList before = compare ? editor.mathList() : MathKit::MathList();
+    const MathKit::IndexPath caret = editor.cursor();
+    const MathKit::EditResult result = editor.apply(action);
+    check(result.returnPressed == (action.kind == EditActionKind::done));
+    // What is refused changes nothing; leaving the field leaves the caret where it was.
+    if (result.refused)
+        check(editor.cursor() == caret && (!compare || editor.mathList() == before));
+    if (result.leavesField)
+        check(editor.cursor() == caret);
+    if (compare && !result.listChanged)
+        check(editor.mathList() == before);
+    check(!editor.allSelected() || !editor.empty());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // some twenty bytes per key) would make every run slow.
     size = std::min<std::size_t>(size, 512);
     MathKit::MathEditor editor;
+    MathKit::LetterWords words;
     std::size_t i = 0;
     auto next = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
     while (i < size) {
@@ -107,6 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const MathKit::IndexPath before = editor.cursor();
             if (!editor.setCursor(path))
                 check(editor.cursor() == before);
+        } else if (c == 'w') {
+            const char typed = static_cast<char>(next());
+            const MathKit::TypedCharacter character =
+                MathKit::typeCharacter(words, std::string_view(&typed, 1));
+            for (const EditAction& action : character.actions)
+                apply(editor, action);
         } else if (c == 'I') {
             std::size_t length = 1 + next() % 4;
             std::string text;
@@ -122,11 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } else {
                 auto b = static_cast<std::uint8_t>(c);
                 action = b % 2 == 0 ? MathKit::editAction(static_cast<MathKeyId>(b / 2 % 25))
-                                    : EditAction::of(b % 4 == 1 ? EditActionKind::up
-                                                                : EditActionKind::down);
+                                    : EditAction::of(otherActions[b / 2 % otherActions.size()]);
             }
-            MathKit::EditResult result = editor.apply(action);
-            check(result.returnPressed == (action.kind == EditActionKind::done));
+            apply(editor, action);
         }
         checkCaret(editor);
     }

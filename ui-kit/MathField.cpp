@@ -33,22 +33,19 @@ std::optional<MathKit::HardwareKey> hardwareKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return H::enter;
+    case Qt::Key_Space:
+        return H::space;
+    case Qt::Key_Tab:
+        return H::tab;
+    case Qt::Key_Backtab:
+        return H::backtab;
     default:
         return std::nullopt;
     }
 }
 
-// The keyboard keys of typed text, one per character; none when a character has no key.
-std::optional<std::vector<MathKit::MathKeyId>> keysOfText(const QString& text) {
-    std::vector<MathKit::MathKeyId> keys;
-    for (const char32_t c : text.toUcs4()) {
-        const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
-        const auto key = MathKit::keyForTypedText(std::string_view(utf8.data(), utf8.size()));
-        if (!key)
-            return std::nullopt;
-        keys.push_back(*key);
-    }
-    return keys;
+std::string utf8(const QString& text) {
+    return text.toStdString();
 }
 
 } // namespace
@@ -59,6 +56,24 @@ MathField::MathField(QQuickItem* parent) : MathItem(parent, 24, 2) {
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFillColor(backgroundColor_);
+    shake_ = new QVariantAnimation(this);
+    shake_->setDuration(280);
+    shake_->setStartValue(0.0);
+    shake_->setEndValue(0.0);
+    // A few damped swings either way.
+    for (const auto& [at, offset] :
+         {std::pair{0.15, -6.0}, {0.35, 6.0}, {0.55, -4.0}, {0.75, 3.0}, {0.9, -1.5}})
+        shake_->setKeyValueAt(at, offset);
+    connect(shake_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        shakeOffset_ = value.toReal();
+        emit shakeChanged();
+        update();
+    });
+    connect(shake_, &QVariantAnimation::finished, this, [this] {
+        shakeOffset_ = 0;
+        emit shakeChanged();
+        update();
+    });
     blink_.setInterval(530);
     connect(&blink_, &QTimer::timeout, this, [this] {
         blinkOn_ = !blinkOn_;
@@ -69,6 +84,7 @@ MathField::MathField(QQuickItem* parent) : MathItem(parent, 24, 2) {
 }
 
 void MathField::setMathList(MathKit::MathList list) {
+    letters_.abandon();
     editor_.setMathList(std::move(list));
     relayout();
     emit latexChanged();
@@ -99,22 +115,77 @@ void MathField::clear() {
     setMathList(MathKit::MathList());
 }
 
+void MathField::eraseAll() {
+    abandonLetters();
+    apply(editor_.apply(MathKit::EditAction::of(MathKit::EditActionKind::clear)));
+}
+
+void MathField::selectAll() {
+    abandonLetters();
+    apply(editor_.apply(MathKit::EditAction::of(MathKit::EditActionKind::selectAll)));
+}
+
 bool MathField::pressKey(const QString& identifier) {
     const auto key = MathKit::mathKeyId(identifier.toStdString());
     if (!key)
         return false;
-    apply(MathKit::press(editor_, *key));
+    applyAction(MathKit::editAction(*key));
     return true;
 }
 
 bool MathField::typeText(const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const auto keys = keysOfText(QString::fromUcs4(&c, 1));
-        if (!keys)
-            return false;
-        apply(MathKit::press(editor_, keys->front()));
+    int refusals = 0;
+    const auto counter = connect(this, &MathField::refused, this, [&refusals] { ++refusals; });
+    for (const char32_t c : text.toUcs4())
+        typeCharacter(QString::fromUcs4(&c, 1));
+    disconnect(counter);
+    return refusals == 0;
+}
+
+void MathField::typeCharacter(const QString& character) {
+    const MathKit::TypedCharacter typed = MathKit::typeCharacter(letters_, utf8(character));
+    if (typed.refused)
+        refuse();
+    for (const MathKit::EditAction& action : typed.actions)
+        apply(editor_.apply(action));
+    if (typed.actions.empty()) {
+        // A letter held for a word: shown after the caret.
+        emit caretChanged();
+        update();
     }
-    return true;
+}
+
+void MathField::applyAction(const MathKit::EditAction& action) {
+    abandonLetters();
+    apply(editor_.apply(action));
+}
+
+void MathField::abandonLetters() {
+    if (letters_.abandon()) {
+        refuse();
+        emit caretChanged();
+        update();
+    }
+}
+
+void MathField::refuse() {
+    emit refused();
+    shake_->stop();
+    shake_->start();
+}
+
+bool MathField::shaking() const {
+    return shake_->state() == QAbstractAnimation::Running;
+}
+
+QString MathField::pendingLetters() const {
+    return QString::fromStdString(letters_.pending());
+}
+
+void MathField::leaveField(bool forward) {
+    QQuickItem* next = nextItemInFocusChain(forward);
+    if (next && next != this)
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void MathField::placeCaret(QPointF point) {
@@ -124,7 +195,8 @@ void MathField::placeCaret(QPointF point) {
     const MathKit::IndexPath path =
         display_->closestIndex(Geometry::Point{point.x() - base.x(), base.y() - point.y()});
     const MathKit::IndexPath before = editor_.cursor();
-    if (editor_.setCursor(path) && !(editor_.cursor() == before)) {
+    const bool wasSelected = editor_.allSelected();
+    if (editor_.setCursor(path) && (!(editor_.cursor() == before) || wasSelected)) {
         scrollToCaret();
         emit caretChanged();
     }
@@ -142,8 +214,12 @@ void MathField::apply(const MathKit::EditResult& result) {
         scrollToCaret();
         emit caretChanged();
     }
+    if (result.selectionChanged && !result.listChanged && !result.cursorMoved)
+        emit caretChanged();
     restartBlink();
     update();
+    if (result.refused)
+        refuse();
     if (result.returnPressed)
         emit submitted();
 }
@@ -303,22 +379,37 @@ void MathField::restartBlink() {
 }
 
 void MathField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         event->ignore();
         return;
     }
-    if (const auto key = hardwareKey(event->key())) {
-        apply(editor_.apply(MathKit::editAction(*key)));
+    if (event->key() == Qt::Key_Backspace && letters_.eraseLetter()) {
+        emit caretChanged();
+        update();
         event->accept();
         return;
     }
-    const auto keys = event->text().isEmpty() ? std::nullopt : keysOfText(event->text());
-    if (!keys) {
+    if (const auto key = hardwareKey(event->key())) {
+        abandonLetters();
+        const MathKit::EditResult result = editor_.apply(MathKit::editAction(*key));
+        apply(result);
+        // No empty slot to go to: Tab moves the focus on, as it does from any field.
+        if (result.leavesField)
+            leaveField(*key != MathKit::HardwareKey::backtab);
+        event->accept();
+        return;
+    }
+    if (event->text().isEmpty()) {
         event->ignore();
         return;
     }
-    for (const MathKit::MathKeyId key : *keys)
-        apply(MathKit::press(editor_, key));
+    for (const char32_t c : event->text().toUcs4())
+        typeCharacter(QString::fromUcs4(&c, 1));
     event->accept();
 }
 
@@ -337,16 +428,39 @@ void MathField::focusInEvent(QFocusEvent* event) {
 
 void MathField::focusOutEvent(QFocusEvent* event) {
     MathItem::focusOutEvent(event);
+    abandonLetters();
     restartBlink();
     emit caretChanged();
     update();
 }
 
 void MathField::paint(QPainter* painter) {
+    painter->translate(shakeOffset_, 0);
+    const QPointF base = baselineStart();
+    if (display_ && editor_.allSelected()) {
+        // The system's selection tint.
+        QColor selection = dark_ ? QColor(0x0a, 0x84, 0xff) : QColor(0x00, 0x7a, 0xff);
+        selection.setAlphaF(dark_ ? 0.45f : 0.3f);
+        painter->fillRect(QRectF(base.x(), base.y() - display_->ascent, display_->width,
+                                 display_->ascent + display_->descent),
+                          selection);
+    }
     if (display_)
-        drawMathDisplay(*painter, *display_, baselineStart(), Geometry::appearanceOf(dark_));
-    if (caretVisible())
-        painter->fillRect(caretRect(), caretColor());
+        drawMathDisplay(*painter, *display_, base, Geometry::appearanceOf(dark_));
+    const QRectF caret = caretRect();
+    if (!letters_.pending().empty()) {
+        QFont font = painter->font();
+        font.setPixelSize(std::max(8, int(std::lround(fontSize_ * 0.6))));
+        font.setItalic(true);
+        painter->setFont(font);
+        QColor faint = textColor();
+        faint.setAlphaF(0.55f);
+        painter->setPen(faint);
+        painter->drawText(QPointF(caret.right() + 1, base.y()), pendingLetters());
+    }
+    // A selection stands in for the caret.
+    if (caretVisible() && !editor_.allSelected())
+        painter->fillRect(caret, caretColor());
 }
 
 } // namespace UiKit

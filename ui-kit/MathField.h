@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MathKit/MathEditor.h"
+#include "MathKit/MathKeyboard.h"
 #include "MathKit/MathList.h"
 #include "ui-kit/MathItem.h"
 
@@ -8,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -16,7 +18,8 @@ namespace UiKit {
 
 // An editable formula: the math list of an editor, typeset, with a caret. Keys come from a
 // MathKeyboard (pressKey) or a hardware keyboard; a tap places the caret. Every edit emits
-// `edited`, return emits `submitted`.
+// `edited`, return emits `submitted`. Input the field cannot take (a letter that starts no
+// word, "^" with nothing to raise) is refused: `refused` is emitted and the field shakes.
 class MathField : public MathItem {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +43,13 @@ class MathField : public MathItem {
     Q_PROPERTY(bool caretVisible READ caretVisible NOTIFY caretChanged)
     // In the item's coordinates.
     Q_PROPERTY(QRectF caretRect READ caretRect NOTIFY caretChanged)
+    // The whole content is selected (Ctrl+A); the next key replaces it.
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY caretChanged)
+    // Letters typed towards "pi" or "sqrt", shown after the caret until the word is complete.
+    Q_PROPERTY(QString pendingLetters READ pendingLetters NOTIFY caretChanged)
+    // The horizontal offset of the short shake that refuses input, 0 at rest.
+    Q_PROPERTY(qreal shakeOffset READ shakeOffset NOTIFY shakeChanged)
+    Q_PROPERTY(bool shaking READ shaking NOTIFY shakeChanged)
 
 public:
     explicit MathField(QQuickItem* parent = nullptr);
@@ -54,14 +64,20 @@ public:
     // False, and nothing changed, when the LaTeX does not build.
     Q_INVOKABLE bool loadLatex(const QString& latex);
     Q_INVOKABLE void clear();
+    // Clears the field as the learner's edit (a long press on backspace): emits `edited`.
+    Q_INVOKABLE void eraseAll();
+    Q_INVOKABLE void selectAll();
     bool empty() const { return editor_.empty(); }
 
     // A key of the math keyboard by its identifier ("digit7", "fraction", "done"); false for
     // an unknown identifier.
     Q_INVOKABLE bool pressKey(const QString& identifier);
-    // Typed characters, each as its keyboard key; stops at the first that has none and
-    // returns false.
+    // Text as a hardware keyboard types it: characters with a key, the words "pi" and
+    // "sqrt" letter by letter (an unfinished one stays held), a blank leaving the slot. False
+    // when anything was refused.
     Q_INVOKABLE bool typeText(const QString& text);
+    // An editor action as the learner's input (the render tool's space key, for one).
+    void applyAction(const MathKit::EditAction& action);
     // The caret to the place nearest to a point of the item.
     Q_INVOKABLE void placeCaret(QPointF point);
 
@@ -79,6 +95,10 @@ public:
     void setAlwaysShowsCaret(bool shows);
     bool caretVisible() const;
     QRectF caretRect() const;
+    bool allSelected() const { return editor_.allSelected(); }
+    QString pendingLetters() const;
+    qreal shakeOffset() const { return shakeOffset_; }
+    bool shaking() const;
 
     // The start of the display's baseline in the item's coordinates (after scrolling).
     QPointF baselineStart() const;
@@ -91,6 +111,9 @@ signals:
     void edited();
     // Return, on the keyboard or a hardware key.
     void submitted();
+    // Input the field did not take.
+    void refused();
+    void shakeChanged();
     void colorsChanged();
     void caretChanged();
 
@@ -104,6 +127,11 @@ protected:
 
 private:
     void apply(const MathKit::EditResult& result);
+    // Letters pending when another kind of input comes are refused.
+    void abandonLetters();
+    void typeCharacter(const QString& character);
+    void refuse();
+    void leaveField(bool forward);
     void relayout() override;
     void updateMetrics() override;
     void restartBlink();
@@ -114,6 +142,9 @@ private:
     double contentDescent() const;
 
     MathKit::MathEditor editor_;
+    MathKit::LetterWords letters_;
+    qreal shakeOffset_ = 0;
+    QVariantAnimation* shake_ = nullptr;
     QColor textColor_;
     QColor caretColor_;
     QColor backgroundColor_ = Qt::transparent;

@@ -40,11 +40,19 @@ Rectangle {
     readonly property color shadowColor: keyboard.dark ? "#000000" : "#898a8d"
 
     signal keyPressed(string identifier)
+    // A long press on backspace cleared the field.
+    signal cleared()
 
     function press(identifier) {
         if (target)
             target.pressKey(identifier)
         keyPressed(identifier)
+    }
+
+    function clear() {
+        if (target)
+            target.eraseAll()
+        cleared()
     }
 
     implicitWidth: columns * (minimumKeySize + 8) + 8
@@ -123,10 +131,12 @@ Rectangle {
                             anchors.fill: parent
                             pressAndHoldInterval: 450
                             onClicked: keyboard.press(cell.modelData.identifier)
-                            // Held down, the editing keys repeat; any other key still types
-                            // once when let go.
+                            // Held down, backspace clears the field and the arrows repeat;
+                            // any other key still types once when let go.
                             onPressAndHold: mouse => {
-                                if (cell.role === "editing") {
+                                if (cell.modelData.identifier === "backspace") {
+                                    keyboard.clear()
+                                } else if (cell.role === "editing") {
                                     keyboard.press(cell.modelData.identifier)
                                     repeat.start()
                                 } else {

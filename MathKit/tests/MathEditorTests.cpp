@@ -15,40 +15,50 @@ using S = SubListKind;
 
 // Key sequences in one character per key: digits, ".", "+", "-", "*" (times), ":" (divide),
 // "/" (fraction), "^" (power), "r" (square root), "p" (pi), "(", ")", "L" and "R" (left and
-// right), "U" and "D" (up and down), "B" (backspace), "=" (done).
-MathKeyId keyFor(char c) {
+// right), "U" and "D" (up and down), "B" (backspace), "=" (done), " " (space: leave the slot),
+// "T" and "t" (tab and shift-tab), "A" (select all), "C" (clear).
+EditAction actionFor(char c) {
+    using A = EditActionKind;
     switch (c) {
-    case ':':
-        return MathKeyId::divide;
     case 'r':
-        return MathKeyId::squareRoot;
+        return editAction(MathKeyId::squareRoot);
     case 'p':
-        return MathKeyId::pi;
+        return editAction(MathKeyId::pi);
     case 'L':
-        return MathKeyId::left;
+        return editAction(MathKeyId::left);
     case 'R':
-        return MathKeyId::right;
+        return editAction(MathKeyId::right);
+    case 'U':
+        return EditAction::of(A::up);
+    case 'D':
+        return EditAction::of(A::down);
     case 'B':
-        return MathKeyId::backspace;
+        return editAction(MathKeyId::backspace);
     case '=':
-        return MathKeyId::done;
+        return editAction(MathKeyId::done);
+    case ' ':
+        return EditAction::of(A::leaveSlot);
+    case 'T':
+        return EditAction::of(A::nextSlot);
+    case 't':
+        return EditAction::of(A::previousSlot);
+    case 'A':
+        return EditAction::of(A::selectAll);
+    case 'C':
+        return EditAction::of(A::clear);
     default:
         break;
     }
     auto id = keyForTypedText(std::string(1, c));
     EXPECT_TRUE(id.has_value()) << "no key for " << c;
-    return id.value_or(MathKeyId::done);
+    return editAction(id.value_or(MathKeyId::done));
 }
 
-void type(MathEditor& editor, std::string_view keys) {
-    for (char c : keys) {
-        if (c == 'U')
-            editor.moveUp();
-        else if (c == 'D')
-            editor.moveDown();
-        else
-            press(editor, keyFor(c));
-    }
+EditResult type(MathEditor& editor, std::string_view keys) {
+    EditResult last;
+    for (char c : keys)
+        last = editor.apply(actionFor(c));
+    return last;
 }
 
 // The list's LaTeX with "|" where the caret stands.
@@ -113,10 +123,53 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{"(1+2/3", "(1+\\frac{2}{3|}", "(1+\\frac{2}{3}"},
         Typing{"23^2", "23^{2|}", "23^{2}"}, Typing{"(1)^2", "(1)^{2|}", "(1)^{2}"},
         Typing{"3/4R^2", "\\frac{3}{4}^{2|}", "\\frac{3}{4}^{2}"},
-        // "/" and "^" go on inside the list the caret is in.
+        // "/" at the end of a denominator and "^" at the end of an exponent go on inside it.
         Typing{"1/2/3", "\\frac{1}{\\frac{2}{3|}}", "\\frac{1}{\\frac{2}{3}}"},
-        Typing{"2^3+1", "2^{3+1|}", "2^{3+1}"}, Typing{"2^3R+1", "2^{3}+1|", "2^{3}+1"},
+        Typing{"2^3R+1", "2^{3}+1|", "2^{3}+1"},
         Typing{"2^3^", "2^{3^{|\\square}}", "2^{3^{\\square}}"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    LeavingSlots, MathEditorTyping,
+    ::testing::Values(
+        // An operator at the end of an exponent leaves it; digits and brackets stay.
+        Typing{"2^2*3", "2^{2}\\times3|", "2^{2}\\times3"}, Typing{"2^3+1", "2^{3}+1|", "2^{3}+1"},
+        Typing{"2^12", "2^{12|}", "2^{12}"},
+        Typing{"2^3*3^2*5", "2^{3}\\times3^{2}\\times5|", "2^{3}\\times3^{2}\\times5"},
+        Typing{"2^3:4", "2^{3}\\div4|", "2^{3}\\div4"},
+        // In an empty exponent a sign is the exponent's; inside open brackets so is an
+        // operator.
+        Typing{"2^-1", "2^{-1|}", "2^{-1}"}, Typing{"2^(3+1", "2^{(3+1|}", "2^{(3+1}"},
+        Typing{"2^(3+1)*2", "2^{(3+1)}\\times2|", "2^{(3+1)}\\times2"},
+        // A radicand keeps its operators.
+        Typing{"r2+1", "\\sqrt{2+1|}", "\\sqrt{2+1}"},
+        // "/" at the end of a radicand or exponent divides the whole root or power.
+        Typing{"r2/2", "\\frac{\\sqrt{2}}{2|}", "\\frac{\\sqrt{2}}{2}"},
+        Typing{"2^3/4", "\\frac{2^{3}}{4|}", "\\frac{2^{3}}{4}"},
+        Typing{"1+3r2/2", "1+\\frac{3\\sqrt{2}}{2|}", "1+\\frac{3\\sqrt{2}}{2}"},
+        Typing{"-r3/2", "-\\frac{\\sqrt{3}}{2|}", "-\\frac{\\sqrt{3}}{2}"},
+        // In an empty slot "/" makes a fraction there.
+        Typing{"2^/", "2^{\\frac{|\\square}{\\square}}", "2^{\\frac{\\square}{\\square}}"},
+        // Space leaves the slot to just after its structure; outside any it does nothing.
+        Typing{"3/4 +1", "\\frac{3}{4}+1|", "\\frac{3}{4}+1"},
+        Typing{"r2 +1", "\\sqrt{2}+1|", "\\sqrt{2}+1"}, Typing{"2^3 ", "2^{3}|", "2^{3}"},
+        Typing{"3/ ", "\\frac{3}{\\square}|", "\\frac{3}{\\square}"},
+        Typing{"1/2/3  5", "\\frac{1}{\\frac{2}{3}}5|", "\\frac{1}{\\frac{2}{3}}5"},
+        Typing{"12  ", "12|", "12"},
+        // Tab goes to the next empty slot, shift-tab to the one before; with none the caret
+        // stays (and the field is left).
+        Typing{"/T", "\\frac{\\square}{|\\square}", "\\frac{\\square}{\\square}"},
+        Typing{"/TT", "\\frac{\\square}{|\\square}", "\\frac{\\square}{\\square}"},
+        Typing{"/Tt", "\\frac{|\\square}{\\square}", "\\frac{\\square}{\\square}"},
+        Typing{"r/T5", "\\sqrt{\\frac{\\square}{5|}}", "\\sqrt{\\frac{\\square}{5}}"},
+        Typing{"3/4 +/t", "\\frac{3}{4}+\\frac{|\\square}{\\square}",
+               "\\frac{3}{4}+\\frac{\\square}{\\square}"},
+        Typing{"/T5LLLLT", "\\frac{|\\square}{5}", "\\frac{\\square}{5}"},
+        // A whole selection is replaced by the next key, erased by backspace and left at
+        // either end by the arrows; a power has nothing to raise.
+        Typing{"3/4RA7", "7|", "7"}, Typing{"12AB", "|", ""}, Typing{"12AL", "|12", "12"},
+        Typing{"12LAR", "12|", "12"}, Typing{"12A^", "12|", "12"}, Typing{"12A^5", "5|", "5"},
+        Typing{"12A/", "\\frac{|\\square}{\\square}", "\\frac{\\square}{\\square}"},
+        Typing{"12Ar", "\\sqrt{|\\square}", "\\sqrt{\\square}"}, Typing{"3/4C", "|", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, MathEditorTyping,
@@ -154,10 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         Typing{"3/4R", "\\frac{3}{4}|", "\\frac{3}{4}"},
         Typing{"3/4RB", "\\frac{3}{4|}", "\\frac{3}{4}"}, Typing{"2^3RB", "2^{3|}", "2^{3}"},
         Typing{"r3RBBB", "|", ""},
-        // At the start of a list with content nothing outside it is deleted: the caret moves.
-        Typing{"3/4LB", "\\frac{3|}{4}", "\\frac{3}{4}"},
-        Typing{"1+r4LB", "1+|\\sqrt{4}", "1+\\sqrt{4}"},
-        Typing{"1+3/4ULB", "1+|\\frac{3}{4}", "1+\\frac{3}{4}"}, Typing{"2^3LB", "|2^{3}", "2^{3}"},
+        // At the start of a filled denominator, radicand or exponent the structure is
+        // unwrapped and its content kept; the structure's scripts stay with it.
+        Typing{"3/4LB", "3|4", "34"}, Typing{"/D4LB", "|4", "4"}, Typing{"1+r4LB", "1+|4", "1+4"},
+        Typing{"2^3LB", "2|3", "23"}, Typing{"r4R^2LLLB", "|4^{2}", "4^{2}"},
+        Typing{"1/2/3LB", "\\frac{1}{2|3}", "\\frac{1}{23}"},
+        // At the start of a numerator nothing outside it is deleted: the caret moves.
+        Typing{"1+3/4ULB", "1+|\\frac{3}{4}", "1+\\frac{3}{4}"},
         // Removing the fraction in an otherwise empty slot leaves the slot's placeholder.
         Typing{"1/2/B", "\\frac{1}{2|}", "\\frac{1}{2}"},
         Typing{"r/B", "\\sqrt{|\\square}", "\\sqrt{\\square}"}));
@@ -251,6 +307,48 @@ TEST(MathEditor, ResultsReportEditsMovesAndReturn) {
     EditResult enter = press(editor, MathKeyId::backspace);
     EXPECT_FALSE(enter.listChanged);
     EXPECT_TRUE(enter.cursorMoved);
+}
+
+TEST(MathEditor, ResultsReportRefusalsSelectionAndLeavingTheField) {
+    struct Case {
+        std::string keys; // the last key's result is checked
+        bool refused;
+        bool leavesField;
+        bool selectionChanged;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"^", true, false, false},      // nothing to raise
+             {"1+^", true, false, false},    //
+             {"2^3R^", false, false, false}, // back into the exponent: the caret moves
+             {"12A^", true, false, false},   // the selection stays
+             {"12A", false, false, true},    //
+             {"A", false, false, false},     // nothing to select
+             {"12A5", false, false, true},   //
+             {"12AL", false, false, true},   //
+             {"/T", false, false, false},    //
+             {"1/2T", false, true, false},   // no empty slot left
+             {"T", false, true, false},      //
+             {"/t", false, true, false},     //
+             {" ", false, false, false},     //
+         }) {
+        MathEditor editor;
+        const EditResult result = type(editor, c.keys);
+        EXPECT_EQ(result.refused, c.refused) << c.keys;
+        EXPECT_EQ(result.leavesField, c.leavesField) << c.keys;
+        EXPECT_EQ(result.selectionChanged, c.selectionChanged) << c.keys;
+    }
+    // Typing with the nesting at the builder's limit is refused too.
+    MathEditor deep;
+    type(deep, std::string(maxNestingDepth, 'r'));
+    EXPECT_TRUE(type(deep, "r").refused);
+
+    MathEditor selected;
+    type(selected, "12A");
+    EXPECT_TRUE(selected.allSelected());
+    EXPECT_TRUE(type(selected, "=").returnPressed);
+    EXPECT_TRUE(selected.allSelected());
+    selected.setMathList(MathList());
+    EXPECT_FALSE(selected.allSelected());
 }
 
 // The editor takes characters that make atoms of their own and refuses the rest, so its list

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace MathKit {
 namespace {
@@ -96,6 +97,7 @@ TEST(MathKeyboard, TypedTextMapsToKeys) {
              {"*", K::times},
              {"\u00D7", K::times},
              {"\u00F7", K::divide},
+             {":", K::divide},
              {"/", K::fraction},
              {"^", K::power},
              {"\u221A", K::squareRoot},
@@ -149,6 +151,69 @@ TEST(MathKeyboard, HardwareKeysWithoutText) {
     EXPECT_EQ(editor.latex(), "\\frac{3}{\\square}");
     EXPECT_EQ(editor.cursor(), IndexPath({{0, SubListKind::numerator}}, 1));
     EXPECT_TRUE(editor.apply(editAction(HardwareKey::enter)).returnPressed);
+}
+
+// Hardware typing: characters with a key, the words "pi" and "sqrt" letter by letter, a blank
+// leaving the slot; everything else refused, never dropped without a word.
+TEST(MathKeyboard, TypedCharactersSpellWordsAndRefuseTheRest) {
+    struct Case {
+        std::string text;
+        std::string answer;
+        int refusals;     // characters whose typing was refused
+        std::string held; // letters still waiting for their word
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"2pi/3", "\\frac{2\\pi}{3}", 0, ""},
+             {"PI", "\\pi", 0, ""},
+             {"sqrt2/2", "\\frac{\\sqrt{2}}{2}", 0, ""},
+             {"sqrt3+1", "\\sqrt{3+1}", 0, ""},
+             {"sqrt3 +1", "\\sqrt{3}+1", 0, ""},
+             {"3*4:2", "3\\times4\\div2", 0, ""},
+             {"1,5", "1.5", 0, ""},
+             {"sq", "", 0, "sq"},
+             {"x", "", 1, ""},
+             {"2x+1", "2+1", 1, ""},
+             // A letter that breaks a word off starts over: "s" refused, "pi" typed.
+             {"spi", "\\pi", 1, ""},
+             {"pp", "", 1, "p"},
+             // Letters cut short by anything else are refused with it.
+             {"p2", "2", 1, ""},
+             {"1=2", "12", 1, ""},
+             {"\xff", "", 1, ""},
+         }) {
+        MathEditor editor;
+        LetterWords words;
+        int refusals = 0;
+        for (char ch : c.text) {
+            const TypedCharacter typed = typeCharacter(words, std::string(1, ch));
+            refusals += typed.refused;
+            for (const EditAction& action : typed.actions)
+                editor.apply(action);
+        }
+        EXPECT_EQ(editor.latex(), c.answer) << c.text;
+        EXPECT_EQ(refusals, c.refusals) << c.text;
+        EXPECT_EQ(words.pending(), c.held) << c.text;
+    }
+
+    LetterWords words;
+    EXPECT_FALSE(words.type('s').key);
+    EXPECT_FALSE(words.type('q').key);
+    EXPECT_TRUE(words.eraseLetter());
+    EXPECT_EQ(words.pending(), "s");
+    EXPECT_TRUE(words.abandon());
+    EXPECT_FALSE(words.abandon());
+    EXPECT_FALSE(words.eraseLetter());
+    EXPECT_EQ(typeCharacter(words, "\u03C0").actions, std::vector{editAction(K::pi)});
+    EXPECT_EQ(typeCharacter(words, " ").actions,
+              std::vector{EditAction::of(EditActionKind::leaveSlot)});
+}
+
+TEST(MathKeyboard, HardwareEditingKeys) {
+    using A = EditActionKind;
+    EXPECT_EQ(editAction(HardwareKey::space), EditAction::of(A::leaveSlot));
+    EXPECT_EQ(editAction(HardwareKey::tab), EditAction::of(A::nextSlot));
+    EXPECT_EQ(editAction(HardwareKey::backtab), EditAction::of(A::previousSlot));
+    EXPECT_EQ(editAction(HardwareKey::selectAll), EditAction::of(A::selectAll));
 }
 
 TEST(MathKeyboardDeathTest, UnknownKeyIsAProgrammingError) {

@@ -1,5 +1,5 @@
 // quennet-render: the typesetter and the math field drawn offscreen, for people (and tests) to
-// look at.
+// look at; the field also prints its answer LaTeX.
 #include "tools/render/RenderArguments.h"
 #include "ui-kit/MathField.h"
 #include "ui-kit/MathRendering.h"
@@ -74,14 +74,15 @@ int renderField(const Render::FieldCommand& c) {
     field->setCaretBlinks(false);
     field->setAlwaysShowsCaret(true);
     view.show();
-    for (const MathKit::MathKeyId key : c.keys)
-        field->pressKey(QString::fromUtf8(MathKit::mathKey(key).identifier.data(),
-                                          qsizetype(MathKit::mathKey(key).identifier.size())));
+    for (const MathKit::EditAction& action : c.actions)
+        field->applyAction(action);
     const QImage image = view.grabWindow();
     if (image.isNull())
         return fail(QStringLiteral("the window could not be grabbed"));
     if (!image.save(QString::fromStdString(c.out), "PNG"))
         return fail(QStringLiteral("cannot write ") + QString::fromStdString(c.out));
+    // The answer text, for scripts that check what typing gives.
+    std::cout << field->latex().toStdString() << "\n";
     return exitOk;
 }
 

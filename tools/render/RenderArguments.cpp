@@ -16,10 +16,11 @@ const char* const usage =
     "                 [--mode display|text] [--color #RRGGBB] [--background #RRGGBB]\n"
     "      typeset LaTeX math (transparent background unless given)\n"
     "  quennet-render field KEYS... --out FILE.png [--font xits|termes|latinModern] [--dark]\n"
-    "      press keys in a math field shown above its keyboard and save a screenshot; a KEY is a\n"
-    "      key name (digit7, point, plus, minus, times, divide, fraction, power, squareRoot, pi,\n"
-    "      openParenthesis, closeParenthesis, backspace, left, right, done) or typed characters\n"
-    "      (\"3/4\" types 3, fraction, 4)\n"
+    "      press keys in a math field shown above its keyboard, save a screenshot and print the\n"
+    "      field's answer LaTeX; a KEY is a key name (digit7, point, plus, minus, times, divide,\n"
+    "      fraction, power, squareRoot, pi, openParenthesis, closeParenthesis, backspace, left,\n"
+    "      right, done, space, tab) or text typed as on a keyboard (\"3/4\" types 3, fraction,\n"
+    "      4; \"2pi/3\" spells pi; a blank leaves the slot)\n"
     "  quennet-render --help\n"
     "\n"
     "Exit codes: 0 success, 1 the LaTeX did not build (its error rendering is saved) or the\n"
@@ -113,24 +114,34 @@ Options splitOptions(const std::vector<std::string>& args, bool field) {
 
 } // namespace
 
-std::optional<std::vector<MathKit::MathKeyId>> keysOfArgument(const std::string& argument) {
+std::optional<std::vector<MathKit::EditAction>> actionsOfArgument(const std::string& argument) {
+    using A = MathKit::EditActionKind;
     if (argument.empty())
         return std::nullopt;
     if (const auto key = MathKit::mathKeyId(argument))
-        return std::vector{*key};
-    std::vector<MathKit::MathKeyId> keys;
+        return std::vector{MathKit::editAction(*key)};
+    if (argument == "space")
+        return std::vector{MathKit::EditAction::of(A::leaveSlot)};
+    if (argument == "tab")
+        return std::vector{MathKit::EditAction::of(A::nextSlot)};
+    std::vector<MathKit::EditAction> actions;
+    MathKit::LetterWords words;
     for (std::size_t i = 0; i < argument.size();) {
         const Common::Utf8CodePoint cp = Common::decodeUtf8(argument, i);
         if (!cp.valid)
             return std::nullopt;
         const std::size_t length = cp.length;
-        const auto key = MathKit::keyForTypedText(std::string_view(argument).substr(i, length));
-        if (!key)
+        const MathKit::TypedCharacter typed =
+            MathKit::typeCharacter(words, std::string_view(argument).substr(i, length));
+        if (typed.refused)
             return std::nullopt;
-        keys.push_back(*key);
+        actions.insert(actions.end(), typed.actions.begin(), typed.actions.end());
         i += length;
     }
-    return keys;
+    // Letters of an unfinished word.
+    if (!words.pending().empty())
+        return std::nullopt;
+    return actions;
 }
 
 Command parseArguments(const std::vector<std::string>& args) {
@@ -172,10 +183,10 @@ Command parseArguments(const std::vector<std::string>& args) {
         if (o.font)
             c.font = parseFont(*o.font);
         for (const std::string& argument : o.positional) {
-            const auto keys = keysOfArgument(argument);
-            if (!keys)
+            const auto actions = actionsOfArgument(argument);
+            if (!actions)
                 throw ArgumentError("unknown key " + quoted(argument));
-            c.keys.insert(c.keys.end(), keys->begin(), keys->end());
+            c.actions.insert(c.actions.end(), actions->begin(), actions->end());
         }
         return c;
     }

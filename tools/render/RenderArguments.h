@@ -27,7 +27,7 @@ struct LatexCommand {
 };
 
 struct FieldCommand {
-    std::vector<MathKit::MathKeyId> keys;
+    std::vector<MathKit::EditAction> actions;
     std::string out;
     MathKit::MathFontType font = MathKit::MathFontType::latinModern;
     bool dark = false;
@@ -44,9 +44,10 @@ public:
 // The arguments after the program's name. Throws ArgumentError.
 Command parseArguments(const std::vector<std::string>& args);
 
-// The keys one KEY argument stands for: a key identifier ("digit7", "fraction", "backspace")
-// or typed characters, each of which must have a key ("3/4", "+", "^"). Absent otherwise.
-std::optional<std::vector<MathKit::MathKeyId>> keysOfArgument(const std::string& argument);
+// The editor actions one KEY argument stands for: a key identifier ("digit7", "fraction",
+// "backspace"), "space" or "tab", or text typed as on a hardware keyboard, every character of
+// which the field must take ("3/4", "2pi/3", "sqrt2 +1"). Absent otherwise.
+std::optional<std::vector<MathKit::EditAction>> actionsOfArgument(const std::string& argument);
 
 extern const char* const usage;
 

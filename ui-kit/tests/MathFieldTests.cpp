@@ -1,5 +1,6 @@
-// The math field and its keyboard in a window: hardware keys, keyboard taps, taps that place
-// the caret, the LaTeX property, signals, and the keyboard's touch sizes.
+// The math field and its keyboard in a window: hardware keys and letters, refusals, selection,
+// tab, keyboard taps and long presses, taps that place the caret, the LaTeX property, signals,
+// and the keyboard's touch sizes.
 
 #include "ui-kit/MathField.h"
 
@@ -103,8 +104,23 @@ private slots:
                                           << "2";
         QTest::addRow("decimal comma") << QStringList{"1,5"} << "1.5"
                                        << "3";
-        QTest::addRow("letters are not keys") << QStringList{"1a b2"} << "12"
-                                              << "2";
+        QTest::addRow("other letters are refused") << QStringList{"1a b2"} << "12"
+                                                   << "2";
+        QTest::addRow("letters spell pi") << QStringList{"2pi/3"} << "\\frac{2\\pi}{3}"
+                                          << "0.denominator/1";
+        QTest::addRow("letters spell sqrt") << QStringList{"sqrt2/2"} << "\\frac{\\sqrt{2}}{2}"
+                                            << "0.denominator/1";
+        QTest::addRow("operators leave the exponent")
+            << QStringList{"2^2*3:4"} << "2^{2}\\times3\\div4"
+            << "5";
+        QTest::addRow("space leaves the slot") << QStringList{"3/4 +1"} << "\\frac{3}{4}+1"
+                                               << "3";
+        QTest::addRow("backspace takes back a held letter")
+            << QStringList{"sq", "<Backspace>", "<Backspace>", "5"} << "5"
+            << "1";
+        QTest::addRow("backspace unwraps a denominator")
+            << QStringList{"3/4", "<Left>", "<Backspace>"} << "34"
+            << "1";
     }
 
     void hardwareKeysEdit() {
@@ -147,14 +163,14 @@ private slots:
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, seven->mapToScene({15, 15}).toPoint());
         QCOMPARE(field->latex(), QStringLiteral("7"));
         QVERIFY(field->typeText(QStringLiteral("123456")));
-        QQuickItem* backspace = key(QStringLiteral("backspace"));
-        const QPoint at = backspace->mapToScene({15, 15}).toPoint();
+        QQuickItem* leftKey = key(QStringLiteral("left"));
+        const QPoint at = leftKey->mapToScene({15, 15}).toPoint();
         QTest::mousePress(view.get(), Qt::LeftButton, {}, at);
-        QTRY_VERIFY(field->latex().size() <= 4);
+        QTRY_VERIFY(field->editor().cursor().index <= 4);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at);
-        const QString left = field->latex();
+        const MathKit::IndexPath caret = field->editor().cursor();
         QTest::qWait(300);
-        QCOMPARE(field->latex(), left); // stops when let go
+        QCOMPARE(field->editor().cursor(), caret); // stops when let go
     }
 
     void tapsPlaceTheCaret() {
@@ -224,6 +240,100 @@ private slots:
         QVERIFY(!field->typeText(QStringLiteral("x")));
         QVERIFY(field->typeText(QStringLiteral("2^2")));
         QCOMPARE(field->latex(), QStringLiteral("2^{2}"));
+    }
+
+    // What the field cannot take is never dropped unseen: it shakes and says so.
+    void refusedInputShakes_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("latex");
+        QTest::addRow("a letter of no word") << QStringList{"2x"} << 1 << "2";
+        QTest::addRow("letters cut short") << QStringList{"p", "<Left>"} << 1 << "";
+        QTest::addRow("power with nothing to raise") << QStringList{"^"} << 1 << "";
+        QTest::addRow("an unknown sign") << QStringList{"1=2"} << 1 << "12";
+        QTest::addRow("words and keys") << QStringList{"2pi+sqrt9"} << 0 << "2\\pi+\\sqrt{9}";
+    }
+
+    void refusedInputShakes() {
+        QFETCH(QStringList, keys);
+        QFETCH(int, refusals);
+        QFETCH(QString, latex);
+        QSignalSpy refused(field, &MathField::refused);
+        type(keys);
+        QCOMPARE(refused.count(), refusals);
+        QCOMPARE(field->latex(), latex);
+        QCOMPARE(field->shaking(), refusals > 0);
+    }
+
+    void heldLettersShowAfterTheCaret() {
+        type({"2sq"});
+        QCOMPARE(field->pendingLetters(), QStringLiteral("sq"));
+        QCOMPARE(field->latex(), QStringLiteral("2"));
+        type({"rt"});
+        QCOMPARE(field->pendingLetters(), QString());
+        QCOMPARE(field->latex(), QStringLiteral("2\\sqrt{\\square}"));
+        // Losing the focus refuses letters left waiting.
+        type({"p"});
+        QSignalSpy refused(field, &MathField::refused);
+        field->setFocus(false);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(field->pendingLetters(), QString());
+    }
+
+    void selectAllIsReplacedByTheNextKey() {
+        type({"12+3"});
+        QSignalSpy edited(field, &MathField::edited);
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(field->allSelected());
+        QCOMPARE(edited.count(), 0);
+        type({"7"});
+        QVERIFY(!field->allSelected());
+        QCOMPARE(field->latex(), QStringLiteral("7"));
+        QCOMPARE(edited.count(), 1);
+        // A tap ends the selection.
+        field->selectAll();
+        QVERIFY(field->allSelected());
+        tap(field, {field->width() - 3, field->baselineStart().y()});
+        QVERIFY(!field->allSelected());
+        field->selectAll();
+        type({"<Backspace>"});
+        QVERIFY(field->empty());
+    }
+
+    // Tab goes to the next empty slot and, with none left, on to the next item.
+    void tabVisitsEmptySlotsThenLeaves() {
+        auto* next = new QQuickItem(view->rootObject());
+        next->setActiveFocusOnTab(true);
+        type({"/"});
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
+                 QStringLiteral("0.denominator/0"));
+        QTest::keyClick(view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QString::fromStdString(field->editor().cursor().description()),
+                 QStringLiteral("0.numerator/0"));
+        QVERIFY(field->hasActiveFocus());
+        type({"3"});
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+        type({"4"});
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+        QVERIFY(next->hasActiveFocus());
+        QCOMPARE(field->latex(), QStringLiteral("\\frac{3}{4}"));
+    }
+
+    void longPressOnBackspaceClears() {
+        type({"3/4"});
+        QSignalSpy edited(field, &MathField::edited);
+        QSignalSpy cleared(keyboard, SIGNAL(cleared()));
+        // The key's touch area, told the press was held (without waiting for it).
+        QQuickItem* area = key(QStringLiteral("backspace"))->childItems().last();
+        const int index = area->metaObject()->indexOfSignal("pressAndHold(QQuickMouseEvent*)");
+        QVERIFY(index >= 0);
+        void* noEvent = nullptr;
+        QVERIFY(area->metaObject()->method(index).invoke(
+            area, Qt::DirectConnection, QGenericArgument("QQuickMouseEvent*", &noEvent)));
+        QVERIFY(field->empty());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(cleared.count(), 1);
     }
 
     void paletteFollowsDarkAppearance() {

@@ -137,6 +137,11 @@ private slots:
         QTest::addRow("dark") << true << "xits" << QStringList{"12-3/"} << "field-dark.png";
         QTest::addRow("termes") << false << "termes" << QStringList{"π(1.5+√2"}
                                 << "field-termes.png";
+        // Letters held for a word after the caret; a whole selection.
+        QTest::addRow("letters") << false << "latinModern" << QStringList{"2^2*3+sq"}
+                                 << "field-letters.png";
+        QTest::addRow("selected") << true << "latinModern" << QStringList{"sqrt2/2", "selectAll"}
+                                  << "field-selected.png";
     }
 
     void fieldWithItsKeyboard() {
@@ -156,8 +161,12 @@ private slots:
         field->setAlwaysShowsCaret(true);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        for (const QString& key : keys)
-            QVERIFY(field->pressKey(key) || field->typeText(key));
+        for (const QString& key : keys) {
+            if (key == QLatin1String("selectAll"))
+                field->selectAll();
+            else
+                QVERIFY(field->pressKey(key) || field->typeText(key));
+        }
         const QImage image = view.grabWindow();
         QVERIFY(!image.isNull());
         QVERIFY(image.save(outputFolder() + QLatin1Char('/') + file));

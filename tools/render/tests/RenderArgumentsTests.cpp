@@ -41,24 +41,40 @@ TEST(RenderArguments, LatexDefaultsAndTextsThatLookLikeOptions) {
 }
 
 TEST(RenderArguments, FieldKeysByNameOrTypedCharacters) {
+    using MathKit::editAction;
     const auto c = std::get<FieldCommand>(
         parse({"field", "3/4", "right", "+", "\u221A2", "--dark", "--out", "f.png"}));
-    EXPECT_EQ(c.keys, (std::vector{MathKeyId::digit3, MathKeyId::fraction, MathKeyId::digit4,
-                                   MathKeyId::right, MathKeyId::plus, MathKeyId::squareRoot,
-                                   MathKeyId::digit2}));
+    EXPECT_EQ(c.actions,
+              (std::vector{editAction(MathKeyId::digit3), editAction(MathKeyId::fraction),
+                           editAction(MathKeyId::digit4), editAction(MathKeyId::right),
+                           editAction(MathKeyId::plus), editAction(MathKeyId::squareRoot),
+                           editAction(MathKeyId::digit2)}));
     EXPECT_TRUE(c.dark);
-    EXPECT_TRUE(std::get<FieldCommand>(parse({"field", "--out", "f.png"})).keys.empty());
+    EXPECT_TRUE(std::get<FieldCommand>(parse({"field", "--out", "f.png"})).actions.empty());
 }
 
-TEST(RenderArguments, KeysOfArgument) {
-    EXPECT_EQ(keysOfArgument("digit7"), std::vector{MathKeyId::digit7});
-    EXPECT_EQ(keysOfArgument("pi"), std::vector{MathKeyId::pi});
-    EXPECT_EQ(keysOfArgument("\u03C0"), std::vector{MathKeyId::pi});
-    EXPECT_FALSE(keysOfArgument(""));
-    EXPECT_FALSE(keysOfArgument("x"));
-    EXPECT_FALSE(keysOfArgument("12x"));
-    EXPECT_FALSE(keysOfArgument("\xE2\x88")); // a cut UTF-8 sequence
-    EXPECT_FALSE(keysOfArgument("\xFF"));
+TEST(RenderArguments, ActionsOfArgument) {
+    using MathKit::editAction;
+    const auto leave = MathKit::EditAction::of(MathKit::EditActionKind::leaveSlot);
+    EXPECT_EQ(actionsOfArgument("digit7"), std::vector{editAction(MathKeyId::digit7)});
+    EXPECT_EQ(actionsOfArgument("pi"), std::vector{editAction(MathKeyId::pi)});
+    EXPECT_EQ(actionsOfArgument("\u03C0"), std::vector{editAction(MathKeyId::pi)});
+    EXPECT_EQ(actionsOfArgument("space"), std::vector{leave});
+    EXPECT_EQ(actionsOfArgument("tab"),
+              std::vector{MathKit::EditAction::of(MathKit::EditActionKind::nextSlot)});
+    // Letters spell the words the field knows; a blank leaves the slot.
+    EXPECT_EQ(actionsOfArgument("2pi/3"),
+              (std::vector{editAction(MathKeyId::digit2), editAction(MathKeyId::pi),
+                           editAction(MathKeyId::fraction), editAction(MathKeyId::digit3)}));
+    EXPECT_EQ(actionsOfArgument("sqrt2 1"),
+              (std::vector{editAction(MathKeyId::squareRoot), editAction(MathKeyId::digit2), leave,
+                           editAction(MathKeyId::digit1)}));
+    EXPECT_FALSE(actionsOfArgument(""));
+    EXPECT_FALSE(actionsOfArgument("x"));
+    EXPECT_FALSE(actionsOfArgument("12x"));
+    EXPECT_FALSE(actionsOfArgument("2sq"));      // a word left unfinished
+    EXPECT_FALSE(actionsOfArgument("\xE2\x88")); // a cut UTF-8 sequence
+    EXPECT_FALSE(actionsOfArgument("\xFF"));
 }
 
 TEST(RenderArguments, HelpAndErrors) {
