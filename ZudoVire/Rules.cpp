@@ -472,17 +472,20 @@ bool EscapeRule::matchInto(std::string_view s, ParsingState state, Captures& out
         if (isAsciiAlnum(c) || isAsciiSpace(c))
             return false;
         out.assign(s, {{0, 2}, {1, 2}});
-        return true;
-    }
-    char32_t cp;
-    const std::size_t len = decodeAt(s, 1, cp);
-    if (mayBeUnicodeSpace(cp)) {
-        if (!patternMatch(s, state, out))
-            return false;
     } else {
-        out.assign(s, {{0, 1 + len}, {1, 1 + len}});
+        char32_t cp;
+        const std::size_t len = decodeAt(s, 1, cp);
+        if (mayBeUnicodeSpace(cp)) {
+            if (!patternMatch(s, state, out))
+                return false;
+        } else {
+            out.assign(s, {{0, 1 + len}, {1, 1 + len}});
+        }
     }
-    // The escaped character is a whole user-perceived one: an emoji keeps its modifiers.
+    // The escaped character is a whole user-perceived one: an emoji keeps its modifiers. Only
+    // a character above ASCII can extend the one before it.
+    if (out[0].size() == s.size() || static_cast<unsigned char>(s[out[0].size()]) < 0x80)
+        return true;
     const std::size_t end = Common::graphemeBoundaryAtOrAfter(s, out[0].size());
     out.extendGroupTo(0, end);
     out.extendGroupTo(1, end);
