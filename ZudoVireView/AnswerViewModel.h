@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZudoVire/ZudoVire.h"
 #include "ZudoVireView/WidgetLook.h"
 #include "ZudoVireView/rules/AnswerWidgetModel.h"
 #include "ZudoVireView/rules/WidgetsStore.h"

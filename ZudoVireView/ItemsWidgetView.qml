@@ -20,7 +20,7 @@ Item {
     function entryItem(index) { return entries.itemAt(index) }
 
     // Frames are reported once per turn of the event loop, after the layout has settled.
-    function scheduleReport() { reportTimer.restart() }
+    function scheduleReport() { Qt.callLater(root.reportAll) }
     function reportAll() {
         for (let i = 0; i < sources.count; ++i) report(sources.itemAt(i))
         for (let j = 0; j < entries.count; ++j) report(entries.itemAt(j))
@@ -32,7 +32,6 @@ Item {
         const p = item.mapToItem(root, 0, 0)
         viewModel.setItemRect(item.itemId, p.x, p.y, item.width, item.height)
     }
-    Timer { id: reportTimer; interval: 0; onTriggered: root.reportAll() }
     onWidthChanged: scheduleReport()
     Connections {
         target: root.viewModel

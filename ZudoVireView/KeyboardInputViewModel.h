@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE void pressCheck();
 
     KeyboardInputModel& input() const { return static_cast<KeyboardInputModel&>(*model()); }
+
+protected:
+    const ZudoVire::ZudoVire* contentFor(const QVariant&) const override { return nullptr; }
 };
 
 } // namespace ZudoVireView
