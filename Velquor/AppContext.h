@@ -7,8 +7,8 @@
 #include "Velquor/AppOptions.h"
 #include "common/AllSubjectVariations.h"
 #include "common/AppAnalytics.h"
-#include "common/KeyValueStore.h"
-#include "common/SettingsKeys.h"
+#include "common/types/KeyValueStore.h"
+#include "common/types/SettingsKeys.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +39,10 @@ public:
     Data::VideoVariationRepository& videoVariations() const { return *videoVariations_; }
     Common::AppAnalytics& analytics() const { return *analytics_; }
     bool openCompanionApp() const;
+    // Set when the store file was damaged and a fresh one took its place this run.
+    std::optional<std::filesystem::path> damagedStoreKeptAs() const {
+        return services_.objectStore->damagedStoreKeptAs();
+    }
 
     // The stored appearance; "system" when absent or unreadable.
     AppearanceChoice appearanceSetting() const;

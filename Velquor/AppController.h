@@ -26,6 +26,8 @@ class AppController : public QObject {
     // The practice and video lesson screens arrive later; until then their buttons are off.
     Q_PROPERTY(bool practiceAvailable READ practiceAvailable CONSTANT)
     Q_PROPERTY(bool lessonsAvailable READ lessonsAvailable CONSTANT)
+    // Said once, when a damaged store was put aside and a fresh one started; empty otherwise.
+    Q_PROPERTY(QString storeNotice READ storeNotice NOTIFY storeNoticeChanged)
 
 public:
     AppController(std::shared_ptr<AppContext> context, Route initialRoute = {},
@@ -41,12 +43,19 @@ public:
     Q_INVOKABLE Velquor::VariationsModel* variationsModel(const QString& subject,
                                                           const QString& chapter);
 
+    QString storeNotice() const { return storeNotice_; }
+    Q_INVOKABLE void dismissStoreNotice();
+
     const std::shared_ptr<AppContext>& context() const { return context_; }
+
+signals:
+    void storeNoticeChanged();
 
 private:
     std::shared_ptr<AppContext> context_;
     Route initialRoute_;
     SubjectsModel* subjects_;
+    QString storeNotice_;
 };
 
 // Our QML modules keep their qmldir files at qrc:/<Module>/, which Qt 6.4 does not search by

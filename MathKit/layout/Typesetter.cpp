@@ -2,8 +2,8 @@
 
 #include "MathKit/MathListBuilder.h"
 #include "foundation/Fatal.h"
+#include "foundation/Text.h"
 
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 
 namespace MathKit {
 
+using Common::codePoints;
 using Geometry::DynamicColor;
 using Geometry::Point;
 using Geometry::Rect;
@@ -136,18 +137,6 @@ struct Style {
     Style denominator() const { return {fractionPart(), true}; }
     Style crampedStyle() const { return {style, true}; }
 };
-
-std::vector<char32_t> codePoints(std::string_view text) {
-    std::vector<char32_t> result;
-    int32_t i = 0;
-    const auto length = static_cast<int32_t>(text.size());
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(text.data(), i, length, c);
-        result.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-    }
-    return result;
-}
 
 // Greek letters in the order of the mathematical alphanumeric blocks: the capitals U+0391 to
 // U+03A9 (the unused U+03A2 stands for the theta symbol there), the small letters U+03B1 to
@@ -1054,23 +1043,9 @@ std::shared_ptr<const ListDisplay> Typesetter::typesetLatex(std::string_view lat
     std::string error;
     if (auto list = buildMathList(latex, &error))
         return typeset(*list, style, textColor);
-    auto display = std::make_shared<ListDisplay>();
+    auto display = errorDisplay(std::move(error), font_.size(), *textLayout_);
     display->style = style;
-    display->fontSize = font_.size();
     display->textColor = textColor;
-    display->error = error;
-    Geometry::TextAttributes attributes;
-    attributes.font.size = font_.size();
-    attributes.color = Geometry::semanticColor(Geometry::SemanticColor::systemRed);
-    if (auto line = textLayout_->typeset(Geometry::AttributedText(error, attributes))) {
-        auto text = std::make_unique<TextLineDisplay>(line);
-        display->width = text->width = std::max(0.0, line->width());
-        display->ascent = text->ascent = std::max(0.0, line->ascent());
-        display->descent = text->descent = std::max(0.0, line->descent());
-        display->children.push_back(std::move(text));
-    }
-    display->caretAscent = display->ascent;
-    display->caretDescent = display->descent;
     return display;
 }
 
