@@ -6,10 +6,12 @@
 namespace ZudoVireView {
 
 QFont qtFont(const TextStyle& style) {
-    QFont font = UiKit::qtFont({.size = style.fontSize,
-                                .weight = style.fontWeight,
-                                .italic = style.fontStyle == FontStyle::italic,
-                                .monospaced = style.fontDesign == FontDesign::monospaced});
+    Geometry::Font system;
+    system.size = style.fontSize;
+    system.weight = style.fontWeight;
+    system.italic = style.fontStyle == FontStyle::italic;
+    system.monospaced = style.fontDesign == FontDesign::monospaced;
+    QFont font = UiKit::qtFont(system);
     if (style.fontDesign == FontDesign::serif) {
         font.setFamilies({QStringLiteral("serif")});
         font.setStyleHint(QFont::Serif);

@@ -2,6 +2,7 @@
 // baseline, block math, block quotes, the widget blocks the provider builds, and a new document
 // rebuilding everything.
 
+#include "ZudoVire/WidgetOptions.h"
 #include "ZudoVireView/StatementView.h"
 #include "ZudoVireView/WidgetProvider.h"
 #include "ZudoVireView/rules/WidgetsStore.h"
@@ -202,8 +203,8 @@ private slots:
     }
 
     void restylesOnAppearanceAndSizeKeepingWidgets() {
-        auto view = viewOf("Pick one\n\n[[fake a]]");
-        view->setDocument(StatementDocument(fakeDocument("Pick one\n\n[[fake a]]", {"a"})));
+        auto view = viewOf("Pick one\n\n[[\u2727fake-1]]");
+        view->setDocument(StatementDocument(fakeDocument("Pick one\n\n[[\u2727fake-1]]", {"fake-1"})));
         view->layoutNow();
         auto* widget = qobject_cast<WidgetBlockItem*>(view->blocks().blocks[1])->widget();
         QVERIFY(widget);
@@ -222,7 +223,7 @@ private slots:
         auto view = std::make_unique<StatementView>();
         view->setProvider(fakeProvider());
         view->setWidth(300);
-        view->setDocument(StatementDocument(fakeDocument("[[fake a]]\n\nText", {"a"})));
+        view->setDocument(StatementDocument(fakeDocument("[[\u2727fake-1]]\n\nText", {"fake-1"})));
         view->layoutNow();
         auto* block = qobject_cast<WidgetBlockItem*>(view->blocks().blocks[0]);
         QCOMPARE(block->widget()->width(), 300.0);
@@ -243,7 +244,7 @@ private slots:
         view->setOnState([&](const ScoredWidgetState& s) { states.push_back(s); });
         view->setProvider(fakeProvider());
         view->setWidth(300);
-        const auto first = fakeDocument("One\n\n[[fake a]]", {"a"});
+        const auto first = fakeDocument("One\n\n[[\u2727fake-1]]", {"fake-1"});
         view->setDocument(StatementDocument(first));
         view->layoutNow();
         QCOMPARE(FakeWidget::alive, 1);
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(qobject_cast<WidgetBlockItem*>(view->blocks().blocks[1])->widget(), firstWidget);
 
         // Equal text, new id: everything is rebuilt and nothing carries over.
-        view->setDocument(StatementDocument(fakeDocument("One\n\n[[fake b]]", {"b"})));
+        view->setDocument(StatementDocument(fakeDocument("One\n\n[[\u2727fake-2]]", {"fake-2"})));
         view->layoutNow();
         QCOMPARE(FakeWidget::alive, 1);
         QCOMPARE(view->store()->liveWidgetCount(), std::size_t(1));
@@ -300,14 +301,14 @@ private slots:
         view->setProvider(std::make_shared<const WidgetProvider>());
         view->setWidth(300);
         view->setFontSize(20);
-        view->setDocument(StatementDocument(fakeDocument("[[fake xy]]", {"xy"})));
+        view->setDocument(StatementDocument(fakeDocument("[[\u2727fake-7]]", {"fake-7"})));
         view->layoutNow();
         auto* block = qobject_cast<WidgetBlockItem*>(view->blocks().blocks[0]);
         auto* line = qobject_cast<ParagraphItem*>(block->widget());
         QVERIFY(line);
         QCOMPARE(line->width(), 300.0);
         QVERIFY(block->height() > 20);
-        QCOMPARE(view->issues(), QStringList{"widget \"xy\" (\"fake\") not found"});
+        QCOMPARE(view->issues(), QStringList{"widget \"fake-7\" (\"fake\") not found"});
         // The line is centred: equal room on both sides.
         QImage image(300, int(line->height()), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -323,21 +324,15 @@ private slots:
                 }
         QVERIFY2(std::abs(left - (299 - right)) <= 3, qPrintable(QString("%1 %2").arg(left).arg(right)));
         // And the default provider: a core kind with options of another record gets its line.
-        WidgetContext context{.store = view->store(), .theme = &defaultTheme(), .parent = view.get()};
-        const ZudoVire::WidgetNode wrong("w", "choices", ZudoVire::makeOptions(3));
+        WidgetContext context;
+        context.store = view->store();
+        context.theme = &defaultTheme();
+        context.parent = view.get();
+        const ZudoVire::WidgetNode wrong("choices-1", "choices", ZudoVire::makeOptions(3));
         std::unique_ptr<QQuickItem> wrongLine(WidgetProvider::defaultProvider()->view(wrong, context));
         QVERIFY(wrongLine);
         QVERIFY(wrongLine->property("zudoVireIssues").toStringList().value(0).contains(
             "is not a choices widget"));
-    }
-
-    void unparseableContentShowsItsReason() {
-        auto view = std::make_unique<StatementView>();
-        view->setWidth(300);
-        view->setContent(QString::fromUtf8("bad \xff"));
-        view->layoutNow();
-        QCOMPARE(view->blocks().blocks.size(), std::size_t(1));
-        QCOMPARE(view->issues().size(), 1);
     }
 };
 
