@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 
 // One orderer or matcher item: its content padded by 8 points on the item background, in a
 // rounded outline. A placeholder is the empty outlined slot where the dragged item would land.

@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 import QtQuick.Shapes
 
 // The orderer and the matcher: the source (or left) items and the drop area, one drag gesture
