@@ -10,6 +10,9 @@ Rectangle {
     property string text
     property bool placeholder: false
     property bool lifted: false
+    // What assistive technology reads for the item.
+    property string accessibleName: text
+    Accessible.name: accessibleName
     property var factory: null
     property real placeholderWidth: 0
     property real placeholderHeight: 0

@@ -333,7 +333,8 @@ private slots:
         findItem(orderer, "entry_0")->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Space);
         QCOMPARE(model->liftedIndex(), 0);
-        QVERIFY(model->entries().at(0).toMap().value("name").toString().endsWith(", picked up"));
+        QCOMPARE(findItem(orderer, "entry_0")->property("accessibleName").toString(),
+                 QStringLiteral("Position 1 of 3, 1, picked up"));
         key(Qt::Key_Right);
         QCOMPARE(model->liftedIndex(), 1);
         QVERIFY(findItem(orderer, "entry_1")->hasActiveFocus());
@@ -365,8 +366,8 @@ private slots:
         QCOMPARE(store->state(), S::answered(false));
         QQuickItem* reveal = findItem(check, "revealButton");
         QVERIFY(reveal->isVisible());
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre(reveal));
-        settle();
+        reveal->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
         QCOMPARE(store->state(), S::revealed());
         QCOMPARE(model->entries().size(), 2);
         QCOMPARE(model->tint(), QStringLiteral("orange"));
