@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include <memory>
@@ -80,10 +81,14 @@ class CoreWidgetsTests : public QObject {
         return item;
     }
 
-    // Lets queued work run: frame reports and the keyboard widget's deferred decision.
-    static void settle() {
-        for (int i = 0; i < 3; ++i)
+    // Lets queued work run (frame reports, the keyboard widget's deferred decision) and the
+    // window lay out what changed, as it would before the next touch arrives.
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
+            if (window && QQuickTest::qIsPolishScheduled(window.get()))
+                QVERIFY(QQuickTest::qWaitForPolish(window.get()));
+        }
     }
 
     template <class T> static T* modelOf(QQuickItem* view) {
