@@ -1,0 +1,5 @@
+import QtQuick
+
+// The right items rearranged in the drop area beside the fixed left items they belong to.
+ItemsWidgetView {
+}

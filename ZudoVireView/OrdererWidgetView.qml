@@ -1,0 +1,5 @@
+import QtQuick
+
+// Copies dragged from the source row into the drop area; dragged out again, they go.
+ItemsWidgetView {
+}
