@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 
 // The statement's buttons: Check (Try Again after a result when allowed), tinted by the result,
 // and Reveal after a wrong answer.

@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 import QtQuick.Layouts
 
 // Multiple choice: two columns filled row by row, 4 points between columns and 12 between rows.

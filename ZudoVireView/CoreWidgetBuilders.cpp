@@ -5,10 +5,13 @@
 #include "ZudoVireView/ChoicesViewModel.h"
 #include "ZudoVireView/ItemsViewModel.h"
 #include "ZudoVireView/KeyboardInputViewModel.h"
+#include "ZudoVireView/StatementView.h"
 #include "ZudoVireView/WidgetProvider.h"
 #include "foundation/Fatal.h"
+#include "ui-kit/Theme.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -45,6 +48,9 @@ QQuickItem* instantiate(const WidgetContext& context, const QString& file, QObje
     if (!context.engine)
         Common::fatal("A widget builder needs a QML engine");
     QQmlComponent* component = ComponentCache::component(context.engine, file);
+    if (component->isError())
+        Common::fatal("Cannot load " + file.toStdString() + ": " +
+                      component->errorString().toStdString());
     QObject* object = component->createWithInitialProperties(
         {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
     auto* item = qobject_cast<QQuickItem*>(object);
@@ -58,11 +64,23 @@ QQuickItem* instantiate(const WidgetContext& context, const QString& file, QObje
     return item;
 }
 
-// Nested statement views for item contents, each with its own store.
-AnswerViewModel::ContentMaker contentMaker(const WidgetContext& context) {
-    if (!context.provider)
-        return {};
-    return {};
+// Item contents are nested statement views, each with its own store and event channel, in
+// the widget's text style; theme and provider come from the enclosing view.
+AnswerViewModel::ContentMaker contentMaker(const WidgetContext& context, const WidgetLook& look) {
+    QPointer<QQmlEngine> engine = context.engine;
+    // The view scales its base size by the app's font scale, which the look already holds.
+    const double size = look.textSize() / UiKit::Theme::instance()->fontScale();
+    const QColor color = look.textColor();
+    return [engine, size, color](QQuickItem* host, const ZudoVire::ZudoVire& document) {
+        auto* view = new StatementView(host);
+        QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+        view->setEngine(engine);
+        view->setFontSize(size);
+        view->setTextColor(color);
+        view->setDocument(StatementDocument(document));
+        view->layoutNow();
+        return static_cast<QQuickItem*>(view);
+    };
 }
 
 } // namespace
@@ -73,8 +91,9 @@ QQuickItem* buildChoicesWidget(const ZudoVire::WidgetNode& node, const WidgetCon
         return wrongOptionsView(node, context);
     auto* viewModel = new ChoicesViewModel(node.id, *options, context.store);
     const Theme& theme = context.theme ? *context.theme : defaultTheme();
-    viewModel->setLook(new WidgetLook(context, theme.choicesWidget.textStyle));
-    viewModel->setContentMaker(contentMaker(context));
+    auto* look = new WidgetLook(context, theme.choicesWidget.textStyle);
+    viewModel->setLook(look);
+    viewModel->setContentMaker(contentMaker(context, *look));
     return instantiate(context, QStringLiteral("ChoicesWidgetView.qml"), viewModel);
 }
 
@@ -101,7 +120,7 @@ QQuickItem* buildOrdererWidget(const ZudoVire::WidgetNode& node, const WidgetCon
     auto* look = new WidgetLook(context, theme.ordererWidget.textStyle);
     look->setItemColors(theme.ordererWidget);
     viewModel->setLook(look);
-    viewModel->setContentMaker(contentMaker(context));
+    viewModel->setContentMaker(contentMaker(context, *look));
     return instantiate(context, QStringLiteral("OrdererWidgetView.qml"), viewModel);
 }
 
@@ -114,7 +133,7 @@ QQuickItem* buildMatcherWidget(const ZudoVire::WidgetNode& node, const WidgetCon
     auto* look = new WidgetLook(context, theme.matcherWidget.textStyle);
     look->setItemColors(theme.matcherWidget);
     viewModel->setLook(look);
-    viewModel->setContentMaker(contentMaker(context));
+    viewModel->setContentMaker(contentMaker(context, *look));
     return instantiate(context, QStringLiteral("MatcherWidgetView.qml"), viewModel);
 }
 

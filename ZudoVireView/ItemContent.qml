@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 
 // The content of a choice or of an orderer or matcher item: the item's own statement view when
 // a factory is given, its text otherwise.
@@ -17,8 +18,13 @@ Item {
     implicitHeight: nested ? nested.implicitHeight : fallback.implicitHeight
 
     Component.onCompleted: {
-        if (factory && factory.makesContent)
+        if (factory && factory.makesContent) {
             nested = factory.makeContent(root, factoryKey !== "" ? factoryKey : factoryIndex)
+            if (nested) {
+                nested.width = Qt.binding(() => root.width)
+                nested.anchors.centerIn = root
+            }
+        }
     }
 
     Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 
 // One orderer or matcher item: its content padded by 8 points on the item background, in a
 // rounded outline. A placeholder is the empty outlined slot where the dragged item would land.
@@ -9,6 +10,9 @@ Rectangle {
     property string text
     property bool placeholder: false
     property bool lifted: false
+    // What assistive technology reads for the item.
+    property string accessibleName: text
+    Accessible.name: accessibleName
     property var factory: null
     property real placeholderWidth: 0
     property real placeholderHeight: 0

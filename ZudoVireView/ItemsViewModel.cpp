@@ -59,8 +59,6 @@ QString ItemsViewModel::entryName(std::size_t index) const {
                        .arg(index + 1)
                        .arg(entries.size())
                        .arg(textOf(entries[index].orderedItem().value));
-    if (static_cast<int>(index) == liftedIndex_)
-        name += QStringLiteral(", picked up");
     return name;
 }
 
@@ -173,7 +171,6 @@ void ItemsViewModel::toggleLift(int index) {
     if (index < 0 || index >= count)
         return;
     setLiftedIndex(liftedIndex_ == index ? -1 : index);
-    emit entriesChanged(); // the names say which entry is picked up
 }
 
 void ItemsViewModel::moveLifted(int by) {

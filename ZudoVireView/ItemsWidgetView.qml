@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 import QtQuick.Shapes
 
 // The orderer and the matcher: the source (or left) items and the drop area, one drag gesture
@@ -22,6 +23,11 @@ Item {
     // Frames are reported once per turn of the event loop, after the layout has settled.
     function scheduleReport() { Qt.callLater(root.reportAll) }
     function reportAll() {
+        // Positioners lay out at the next frame; frames must be known now.
+        sourceRow.forceLayout()
+        sourceColumn.forceLayout()
+        entriesFlow.forceLayout()
+        entriesColumn.forceLayout()
         for (let i = 0; i < sources.count; ++i) report(sources.itemAt(i))
         for (let j = 0; j < entries.count; ++j) report(entries.itemAt(j))
         const d = dropArea.mapToItem(root, 0, 0)
@@ -85,7 +91,7 @@ Item {
             onWidthChanged: root.scheduleReport()
             onHeightChanged: root.scheduleReport()
             Accessible.role: Accessible.Button
-            Accessible.name: modelData.name
+            accessibleName: modelData.name
             Accessible.onPressAction: root.viewModel.addSource(index)
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
@@ -187,30 +193,34 @@ Item {
             onWidthChanged: root.scheduleReport()
             onHeightChanged: root.scheduleReport()
             Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.name
+            accessibleName: modelData.name + (lifted ? ", picked up" : "")
             Accessible.onPressAction: root.viewModel.toggleLift(index)
             Keys.onPressed: (event) => {
-                const back = root.viewModel.vertical ? Qt.Key_Up : Qt.Key_Left
-                const forward = root.viewModel.vertical ? Qt.Key_Down : Qt.Key_Right
+                // A move or removal rebuilds the entries, this one included: keep what is
+                // needed afterwards.
+                const view = root
+                const vm = root.viewModel
+                const at = index
+                const back = vm.vertical ? Qt.Key_Up : Qt.Key_Left
+                const forward = vm.vertical ? Qt.Key_Down : Qt.Key_Right
                 let moveTo = -1
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                         || event.key === Qt.Key_Space) {
-                    root.viewModel.toggleLift(index)
-                } else if (root.viewModel.liftedIndex === index
-                           && (event.key === back || event.key === forward)) {
-                    root.viewModel.moveLifted(event.key === back ? -1 : 1)
-                    moveTo = root.viewModel.liftedIndex
+                    vm.toggleLift(at)
+                } else if (vm.liftedIndex === at && (event.key === back || event.key === forward)) {
+                    vm.moveLifted(event.key === back ? -1 : 1)
+                    moveTo = vm.liftedIndex
                 } else if (event.key === back || event.key === forward) {
-                    moveTo = index + (event.key === back ? -1 : 1)
+                    moveTo = at + (event.key === back ? -1 : 1)
                 } else if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) {
-                    if (!root.viewModel.removable) return
-                    root.viewModel.removeEntry(index)
-                    moveTo = Math.min(index, root.viewModel.entries.length - 1)
+                    if (!vm.removable) return
+                    vm.removeEntry(at)
+                    moveTo = Math.min(at, vm.entries.length - 1)
                 } else {
                     return
                 }
                 event.accepted = true
-                if (moveTo >= 0) Qt.callLater(root.focusEntry, moveTo)
+                if (moveTo >= 0) Qt.callLater(view.focusEntry, moveTo)
             }
         }
     }

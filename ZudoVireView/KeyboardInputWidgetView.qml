@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 
 // A typed answer: the field, 160 points wide, framed by an outline 16 points beyond it on every
 // side, and the widget's own Check button when it is the statement's only answer widget.

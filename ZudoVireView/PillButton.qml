@@ -1,4 +1,5 @@
 import QtQuick
+import ZudoVireView
 
 // A filled, rounded button with a white label: the prominent style of the Check, Try Again and
 // Reveal buttons. Focusable; Enter or Space presses it.

@@ -8,6 +8,7 @@ WidgetLook::WidgetLook(const WidgetContext& context, const DeltaTextStyle& delta
     : QObject(parent), appearance_(context.appearance), base_(context.textStyle) {
     const TextStyle style = context.textStyle + delta;
     font_ = toQFont(style);
+    textSize_ = style.fontSize;
     textColor_ = toQColor(style.foregroundColor.resolve(appearance_));
     buttonFont_ = font_;
     setItemColors(ItemsWidgetStyle{});

@@ -40,6 +40,8 @@ public:
                QObject* parent = nullptr);
 
     QFont font() const { return font_; }
+    // The text size in points, unrounded (the font's pixel size is whole).
+    double textSize() const { return textSize_; }
     QColor textColor() const { return textColor_; }
     QFont buttonFont() const { return buttonFont_; }
     qreal buttonPadding() const { return buttonPadding_; }
@@ -67,6 +69,7 @@ private:
     Geometry::Appearance appearance_;
     TextStyle base_;
     QFont font_;
+    double textSize_ = 16;
     QColor textColor_;
     QFont buttonFont_;
     qreal buttonPadding_ = 0;

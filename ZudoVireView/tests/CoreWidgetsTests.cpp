@@ -7,6 +7,7 @@
 #include "ZudoVireView/CoreWidgetBuilders.h"
 #include "ZudoVireView/ItemsViewModel.h"
 #include "ZudoVireView/KeyboardInputViewModel.h"
+#include "ZudoVire/WidgetOptions.h"
 #include "ZudoVire/ZudoVire.h"
 
 #include <QQmlEngine>
@@ -66,7 +67,9 @@ class CoreWidgetsTests : public QObject {
     template <class Options>
     QQuickItem* build(const std::string& id, Options options,
                       QQuickItem* (*builder)(const ZudoVire::WidgetNode&, const WidgetContext&)) {
-        documents.emplace_back("[[✧" + id + "]]", std::vector<ZudoVire::WidgetOptions>{{id, std::move(options)}});
+        std::vector<ZudoVire::WidgetOptions> pairs;
+        pairs.emplace_back(id, std::move(options));
+        documents.emplace_back("[[✧" + id + "]]", std::move(pairs));
         const auto& node = static_cast<const ZudoVire::WidgetNode&>(*documents.back().root().at(0));
         WidgetContext context{store, nullptr, &defaultTheme(), engine.get(), window->contentItem()};
         QQuickItem* item = builder(node, context);
@@ -198,8 +201,9 @@ private slots:
             .answer = "12",
             .exampleAnswer = "e.g. 5",
             .isCorrect = [](const std::string& t) { return t == "12"; }};
-        documents.emplace_back("[[✧keyboard-input-0]]",
-                               std::vector<ZudoVire::WidgetOptions>{{"keyboard-input-0", options}});
+        std::vector<ZudoVire::WidgetOptions> pairs;
+        pairs.emplace_back("keyboard-input-0", options);
+        documents.emplace_back("[[✧keyboard-input-0]]", std::move(pairs));
         const auto& node = static_cast<const ZudoVire::WidgetNode&>(*documents.back().root().at(0));
         WidgetContext context{store, nullptr, &defaultTheme(), engine.get(), window->contentItem()};
         QQuickItem* view = buildKeyboardInputWidget(node, context);
@@ -329,7 +333,8 @@ private slots:
         findItem(orderer, "entry_0")->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Space);
         QCOMPARE(model->liftedIndex(), 0);
-        QVERIFY(model->entries().at(0).toMap().value("name").toString().endsWith(", picked up"));
+        QCOMPARE(findItem(orderer, "entry_0")->property("accessibleName").toString(),
+                 QStringLiteral("Position 1 of 3, 1, picked up"));
         key(Qt::Key_Right);
         QCOMPARE(model->liftedIndex(), 1);
         QVERIFY(findItem(orderer, "entry_1")->hasActiveFocus());
@@ -361,8 +366,8 @@ private slots:
         QCOMPARE(store->state(), S::answered(false));
         QQuickItem* reveal = findItem(check, "revealButton");
         QVERIFY(reveal->isVisible());
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre(reveal));
-        settle();
+        reveal->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
         QCOMPARE(store->state(), S::revealed());
         QCOMPARE(model->entries().size(), 2);
         QCOMPARE(model->tint(), QStringLiteral("orange"));
