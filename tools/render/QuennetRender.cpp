@@ -6,7 +6,9 @@
 #include "MathGenerator/ProblemGenerator.h"
 #include "Numerics/Random.h"
 #include "Velquor/catalog/Catalog.h"
+#include "ZudoVire/WidgetKinds.h"
 #include "ZudoVireView/StatementView.h"
+#include "ZudoVireView/WidgetProvider.h"
 #include "ui-kit/Theme.h"
 #include "ui-kit/MathField.h"
 #include "ui-kit/MathRendering.h"
@@ -98,6 +100,32 @@ int renderField(const Render::FieldCommand& c) {
     return exitOk;
 }
 
+// The manipulative widgets (math input, number frame, fraction shapes) have no views in this
+// build yet: the picture shows a labelled line in their place, with the facts an author checks,
+// so their statements can be reviewed now. Options of the wrong record still count as a problem.
+QQuickItem* manipulativeStandIn(const ZudoVire::WidgetNode& node,
+                                const ZudoVireView::WidgetContext& context) {
+    const ZudoVire::WidgetKind* kind = ZudoVire::findWidgetKind(node.name);
+    if (!kind || ZudoVire::widgetKindOfRecord(node.options) != kind)
+        return ZudoVireView::wrongOptionsView(node, context);
+    std::string text = "\u25A2 " + node.name;
+    if (const auto* input = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(node))
+        text += ": answer " + input->answer;
+    if (const auto* frame = ZudoVire::optionsAs<ZudoVire::NumberFrameWidgetOptions>(node))
+        text += ": " + std::to_string(frame->grid.size()) + " \u00D7 " +
+                std::to_string(frame->grid.empty() ? 0 : frame->grid.front().size());
+    return ZudoVireView::textLineView(text, ZudoVireView::TextLineKind::error, context);
+}
+
+std::shared_ptr<const ZudoVireView::WidgetProvider> reviewProvider() {
+    std::vector<ZudoVireView::WidgetProvider::Entry> standIns;
+    for (const ZudoVire::WidgetKind& kind : ZudoVire::widgetKinds())
+        if (!kind.core)
+            standIns.emplace_back(std::string(kind.name), manipulativeStandIn);
+    return ZudoVireView::WidgetProvider::defaultProvider()->merging(
+        ZudoVireView::WidgetProvider(std::move(standIns)));
+}
+
 // The practice screen's margin around a statement.
 constexpr double statementMargin = 16;
 
@@ -111,6 +139,7 @@ public:
         window_.setColor(UiKit::Theme::instance()->systemBackground());
         view_ = new ZudoVireView::StatementView(window_.contentItem());
         view_->setEngine(&engine_);
+        view_->setProvider(reviewProvider());
         view_->setPosition({statementMargin, statementMargin});
         view_->setWidth(width);
         window_.resize(int(width + 2 * statementMargin), 200);

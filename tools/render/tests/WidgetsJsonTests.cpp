@@ -16,8 +16,8 @@ template <class Record> const Record* recordOf(const ZudoVire::WidgetOptions& w)
 
 TEST(WidgetsJson, ReadsTheCoreKinds) {
     const auto widgets = readWidgetsJson(R"({"type":"X","widgets":[
-        {"id":"c","kind":"ChoicesWidgetOptions","choices":["$1$",{"content":"[[number-frame f]]",
-          "widgets":[{"id":"f","kind":"NumberFrameWidgetOptions","showNumbers":true,
+        {"id":"c","kind":"ChoicesWidgetOptions","choices":["$1$",{"content":"[[\u2727number-frame-1]]",
+          "widgets":[{"id":"number-frame-1","kind":"NumberFrameWidgetOptions","showNumbers":true,
                       "grid":[["orange","none",{"fadedOrange":0.5}]]}]}],
          "answerIndex":1,"checkMode":"always","compactVertical":true},
         {"id":"k","kind":"KeyboardInputWidgetOptions","answer":"12","exampleAnswer":"?",
@@ -85,8 +85,8 @@ TEST(WidgetsJson, ErrorsSayWhere) {
          "widgets[0].checkMode"},
         {R"([{"id":"a","kind":"OrdererWidgetOptions","items":["x"],"answer":["y"]}])",
          "widgets[0].answer[0]: is not one of the items"},
-        {R"([{"id":"a","kind":"OrdererWidgetOptions","items":["$x"],"answer":[]}])",
-         "widgets[0].items[0]"},
+        {R"([{"id":"a","kind":"OrdererWidgetOptions","items":[3],"answer":[]}])",
+         "widgets[0].items[0]: expected a text"},
         {R"([{"id":"a","kind":"CheckWidgetOptions","showReveal":"yes"}])",
          "widgets[0].showReveal: expected true or false"},
         {R"([{"id":"a","kind":"NumberFrameWidgetOptions","grid":[["red"]]}])",
