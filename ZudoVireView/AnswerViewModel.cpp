@@ -19,7 +19,9 @@ AnswerViewModel::~AnswerViewModel() {
         store->unregisterWidget(model_->widgetId());
 }
 
-QString AnswerViewModel::widgetId() const { return QString::fromStdString(model_->widgetId()); }
+QString AnswerViewModel::widgetId() const {
+    return QString::fromStdString(model_->widgetId());
+}
 
 QQuickItem* AnswerViewModel::makeContent(QQuickItem* host, const QVariant& key) {
     const ZudoVire::ZudoVire* document = contentFor(key);

@@ -7,8 +7,8 @@
 
 #include <QObject>
 #include <QQuickItem>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>

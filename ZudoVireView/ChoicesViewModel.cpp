@@ -4,8 +4,7 @@ namespace ZudoVireView {
 
 ChoicesViewModel::ChoicesViewModel(std::string widgetId, ZudoVire::ChoicesWidgetOptions options,
                                    const std::shared_ptr<WidgetsStore>& store, QObject* parent)
-    : AnswerViewModel(ChoicesModel::make(std::move(widgetId), std::move(options)), store, parent) {
-}
+    : AnswerViewModel(ChoicesModel::make(std::move(widgetId), std::move(options)), store, parent) {}
 
 int ChoicesViewModel::selectedIndex() const {
     const auto index = choices().selectedIndex();
@@ -30,7 +29,8 @@ QStringList ChoicesViewModel::accessibleNames() const {
     QStringList names;
     const auto s = choices().state();
     for (int i = 0; i < count(); ++i) {
-        QString name = QStringLiteral("Choice %1 of %2, %3").arg(i + 1).arg(count()).arg(choiceText(i));
+        QString name =
+            QStringLiteral("Choice %1 of %2, %3").arg(i + 1).arg(count()).arg(choiceText(i));
         if (selectedIndex() == i) {
             name += QStringLiteral(", selected");
             if (s.isAnswered())

@@ -28,14 +28,14 @@ public:
         setObjectName(QStringLiteral("ZudoVireViewComponentCache"));
     }
     static QQmlComponent* component(QQmlEngine* engine, const QString& file) {
-        auto* cache = engine->findChild<ComponentCache*>(QStringLiteral("ZudoVireViewComponentCache"),
-                                                         Qt::FindDirectChildrenOnly);
+        auto* cache = engine->findChild<ComponentCache*>(
+            QStringLiteral("ZudoVireViewComponentCache"), Qt::FindDirectChildrenOnly);
         if (!cache)
             cache = new ComponentCache(engine);
         QQmlComponent*& component = cache->components_[file];
         if (!component)
-            component = new QQmlComponent(
-                engine, QUrl(QStringLiteral("qrc:/ZudoVireView/") + file), cache);
+            component =
+                new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/ZudoVireView/") + file), cache);
         return component;
     }
 

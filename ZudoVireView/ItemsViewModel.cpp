@@ -4,7 +4,9 @@ namespace ZudoVireView {
 
 namespace {
 
-QString idString(const ZudoVire::Uuid& id) { return QString::fromStdString(id.string()); }
+QString idString(const ZudoVire::Uuid& id) {
+    return QString::fromStdString(id.string());
+}
 
 QString textOf(const ZudoVire::ZudoVire& value) {
     return QString::fromStdString(value.content()).trimmed();
@@ -44,10 +46,8 @@ QVariantList ItemsViewModel::sources() const {
         list.append(QVariantMap{
             {QStringLiteral("id"), idString(items[i].id)},
             {QStringLiteral("text"), text},
-            {QStringLiteral("name"), QStringLiteral("Item %1 of %2, %3")
-                                         .arg(i + 1)
-                                         .arg(items.size())
-                                         .arg(text)},
+            {QStringLiteral("name"),
+             QStringLiteral("Item %1 of %2, %3").arg(i + 1).arg(items.size()).arg(text)},
         });
     }
     return list;
@@ -107,12 +107,16 @@ QVariantList ItemsViewModel::guidelines() const {
         QVariantMap line;
         if (vertical()) { // from the middle of the source's right edge across to the entry
             const double y = (source.y0 + source.y1) / 2;
-            line = {{QStringLiteral("x1"), source.x1}, {QStringLiteral("y1"), y},
-                    {QStringLiteral("x2"), placed.x0}, {QStringLiteral("y2"), y}};
+            line = {{QStringLiteral("x1"), source.x1},
+                    {QStringLiteral("y1"), y},
+                    {QStringLiteral("x2"), placed.x0},
+                    {QStringLiteral("y2"), y}};
         } else { // from the middle of the source's bottom edge down to the entry
             const double x = (source.x0 + source.x1) / 2;
-            line = {{QStringLiteral("x1"), x}, {QStringLiteral("y1"), source.y1},
-                    {QStringLiteral("x2"), x}, {QStringLiteral("y2"), placed.y0}};
+            line = {{QStringLiteral("x1"), x},
+                    {QStringLiteral("y1"), source.y1},
+                    {QStringLiteral("x2"), x},
+                    {QStringLiteral("y2"), placed.y0}};
         }
         lines.append(line);
     }
@@ -159,7 +163,9 @@ void ItemsViewModel::dragChanged(qreal x, qreal y) {
     state_().dragChanged({x, y});
 }
 
-void ItemsViewModel::dragEnded(qreal x, qreal y) { state_().dragEnded({x, y}); }
+void ItemsViewModel::dragEnded(qreal x, qreal y) {
+    state_().dragEnded({x, y});
+}
 
 void ItemsViewModel::addSource(int index) {
     if (index >= 0)

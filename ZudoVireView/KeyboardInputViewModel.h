@@ -24,7 +24,9 @@ public:
 
     QString text() const { return QString::fromStdString(input().text()); }
     void setText(const QString& text) { input().setText(text.toStdString()); }
-    QString exampleAnswer() const { return QString::fromStdString(input().options().exampleAnswer); }
+    QString exampleAnswer() const {
+        return QString::fromStdString(input().options().exampleAnswer);
+    }
     bool checkButtonVisible() const { return input().checkButtonVisible().value_or(false); }
     bool checkButtonEnabled() const { return input().checkButtonEnabled(); }
     QString accessibleName() const;

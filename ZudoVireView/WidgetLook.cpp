@@ -47,8 +47,8 @@ QFont WidgetLook::toQFont(const TextStyle& style) {
     QFont font;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.fontSize))));
     static constexpr QFont::Weight weights[] = {
-        QFont::ExtraLight, QFont::Thin,     QFont::Light, QFont::Normal, QFont::Medium,
-        QFont::DemiBold,   QFont::Bold,     QFont::ExtraBold, QFont::Black};
+        QFont::ExtraLight, QFont::Thin, QFont::Light,     QFont::Normal, QFont::Medium,
+        QFont::DemiBold,   QFont::Bold, QFont::ExtraBold, QFont::Black};
     font.setWeight(weights[static_cast<int>(style.fontWeight)]);
     font.setItalic(style.fontStyle == FontStyle::italic);
     if (style.fontDesign == FontDesign::monospaced)

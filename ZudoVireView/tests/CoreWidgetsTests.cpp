@@ -2,13 +2,13 @@
 // each widget's states, drags with real mouse and touch events, the matcher's guidelines, and
 // keyboard operation with the names assistive technology reads.
 
+#include "ZudoVire/WidgetOptions.h"
+#include "ZudoVire/ZudoVire.h"
 #include "ZudoVireView/CheckViewModel.h"
 #include "ZudoVireView/ChoicesViewModel.h"
 #include "ZudoVireView/CoreWidgetBuilders.h"
 #include "ZudoVireView/ItemsViewModel.h"
 #include "ZudoVireView/KeyboardInputViewModel.h"
-#include "ZudoVire/WidgetOptions.h"
-#include "ZudoVire/ZudoVire.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -49,7 +49,9 @@ std::vector<ZudoVire::ZudoVire> docs(std::initializer_list<const char*> texts) {
     return out;
 }
 
-QPoint centre(QQuickItem* item) { return item->mapToScene(item->boundingRect().center()).toPoint(); }
+QPoint centre(QQuickItem* item) {
+    return item->mapToScene(item->boundingRect().center()).toPoint();
+}
 
 } // namespace
 
@@ -117,6 +119,14 @@ class CoreWidgetsTests : public QObject {
         settle();
     }
 
+    // For a person to look at: the window as it stands, in the build's screenshot folder.
+    void snapshot(const char* name) {
+        settle();
+        QDir().mkpath(QStringLiteral(QUENNET_SCREENSHOT_DIR));
+        QVERIFY(
+            window->grabWindow().save(QStringLiteral(QUENNET_SCREENSHOT_DIR "/") + name + ".png"));
+    }
+
     void key(Qt::Key k) {
         QTest::keyClick(window.get(), k);
         settle();
@@ -141,9 +151,10 @@ private slots:
 
     void choicesGridStatesAndKeyboard() {
         const auto values = docs({"5", "7 and a longer text that wraps onto a second line", "9"});
-        QQuickItem* view = build("choices-0",
-                                 ZudoVire::ChoicesWidgetOptions(values, 1, ZudoVire::CheckMode::automatic, false),
-                                 buildChoicesWidget);
+        QQuickItem* view =
+            build("choices-0",
+                  ZudoVire::ChoicesWidgetOptions(values, 1, ZudoVire::CheckMode::automatic, false),
+                  buildChoicesWidget);
         auto* model = modelOf<ChoicesViewModel>(view);
         QVERIFY(model);
         QQuickItem* cells[] = {findItem(view, "choice_0"), findItem(view, "choice_1"),
@@ -172,10 +183,12 @@ private slots:
         QVERIFY(cells[2]->hasActiveFocus());
         key(Qt::Key_Space);
         QCOMPARE(store->state(), S::answered(false));
-        QCOMPARE(model->accessibleNames().at(2), QStringLiteral("Choice 3 of 3, 9, selected, wrong"));
+        QCOMPARE(model->accessibleNames().at(2),
+                 QStringLiteral("Choice 3 of 3, 9, selected, wrong"));
         QCOMPARE(model->lineWidths().at(2).toDouble(), 3.0);
         QCOMPARE(model->tints().at(2), QStringLiteral("red"));
         QVERIFY(!cells[1]->isEnabled());
+        snapshot("choices-answered-wrong");
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre(cells[1]));
         settle();
         QCOMPARE(model->selectedIndex(), 2);
@@ -194,18 +207,19 @@ private slots:
 
     void compactChoicesKeepTheirHeight() {
         const auto values = docs({"5", "7 and a longer text that wraps onto a second line"});
-        QQuickItem* view = build("choices-0",
-                                 ZudoVire::ChoicesWidgetOptions(values, 0, ZudoVire::CheckMode::automatic, true),
-                                 buildChoicesWidget);
+        QQuickItem* view =
+            build("choices-0",
+                  ZudoVire::ChoicesWidgetOptions(values, 0, ZudoVire::CheckMode::automatic, true),
+                  buildChoicesWidget);
         QCOMPARE(findItem(view, "choice_0")->height(), 56.0);
         QVERIFY(findItem(view, "choice_1")->height() > 56);
     }
 
     void keyboardInputDecidesItsButtonOneTurnLater() {
         ZudoVire::KeyboardInputWidgetOptions options{
-            .answer = "12",
-            .exampleAnswer = "e.g. 5",
-            .isCorrect = [](const std::string& t) { return t == "12"; }};
+            .answer = "12", .exampleAnswer = "e.g. 5", .isCorrect = [](const std::string& t) {
+                return t == "12";
+            }};
         std::vector<ZudoVire::WidgetOptions> pairs;
         pairs.emplace_back("keyboard-input-0", options);
         documents.emplace_back("[[✧keyboard-input-0]]", std::move(pairs));
@@ -231,6 +245,7 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(store->state(), S::answered(true));
         QCOMPARE(model->tint(), QStringLiteral("green"));
+        snapshot("keyboard-input-correct");
 
         // A second answer widget registered in the same turn hides both buttons.
         store->resetToShow();
@@ -241,14 +256,16 @@ private slots:
 
     void ordererDragsWithMouseAndTouch() {
         const auto values = docs({"1", "2"});
-        QQuickItem* view = build("orderer-0",
-                                 ZudoVire::OrdererWidgetOptions{.items = values, .answer = {values[0], values[1]}},
-                                 buildOrdererWidget);
+        QQuickItem* view =
+            build("orderer-0",
+                  ZudoVire::OrdererWidgetOptions{.items = values, .answer = {values[0], values[1]}},
+                  buildOrdererWidget);
         auto* model = modelOf<ItemsViewModel>(view);
         QQuickItem* dropArea = findItem(view, "dropArea");
         QQuickItem* first = findItem(view, "source_0");
         QQuickItem* second = findItem(view, "source_1");
-        const QPoint inArea = dropArea->mapToScene({dropArea->width() / 2, dropArea->height() / 2}).toPoint();
+        const QPoint inArea =
+            dropArea->mapToScene({dropArea->width() / 2, dropArea->height() / 2}).toPoint();
 
         // A copy of the first source into the empty area, with the mouse.
         mouseDrag({centre(first), centre(first) + QPoint(0, 30), inArea});
@@ -289,7 +306,8 @@ private slots:
         const auto left = docs({"a", "b"});
         const auto right = docs({"B", "A"});
         QQuickItem* view = build("matcher-0",
-                                 ZudoVire::MatcherWidgetOptions{.left = left, .right = right, .answer = {right[1], right[0]}},
+                                 ZudoVire::MatcherWidgetOptions{
+                                     .left = left, .right = right, .answer = {right[1], right[0]}},
                                  buildMatcherWidget);
         auto* model = modelOf<ItemsViewModel>(view);
         QCOMPARE(store->state(), S::answering());
@@ -301,7 +319,8 @@ private slots:
         QCOMPARE(line0.value("y2").toDouble(), entry0->mapToItem(view, QPointF(0, 0)).y());
 
         // "B" dragged past "A" and released far outside the area: it stays in the area.
-        mouseDrag({centre(entry0), centre(entry1) + QPoint(10, 0), centre(entry1) + QPoint(10, 300)});
+        mouseDrag(
+            {centre(entry0), centre(entry1) + QPoint(10, 0), centre(entry1) + QPoint(10, 300)});
         QCOMPARE(model->entries().at(0).toMap().value("text").toString(), QStringLiteral("A"));
         QCOMPARE(model->entries().at(1).toMap().value("text").toString(), QStringLiteral("B"));
         // Each line ends at the item now placed at its position.
@@ -315,11 +334,13 @@ private slots:
 
     void ordererByKeyboardWithTheCheckWidget() {
         const auto values = docs({"1", "2"});
-        QQuickItem* orderer = build("orderer-0",
-                                    ZudoVire::OrdererWidgetOptions{.items = values, .answer = {values[1], values[0]}},
-                                    buildOrdererWidget);
-        QQuickItem* check = build("check-0", ZudoVire::CheckWidgetOptions{.showTryAgain = true, .showReveal = true},
-                                  buildCheckWidget);
+        QQuickItem* orderer =
+            build("orderer-0",
+                  ZudoVire::OrdererWidgetOptions{.items = values, .answer = {values[1], values[0]}},
+                  buildOrdererWidget);
+        QQuickItem* check =
+            build("check-0", ZudoVire::CheckWidgetOptions{.showTryAgain = true, .showReveal = true},
+                  buildCheckWidget);
         auto* model = modelOf<ItemsViewModel>(orderer);
         auto* buttons = modelOf<CheckViewModel>(check);
         QQuickItem* main = findItem(check, "mainButton");
@@ -371,18 +392,21 @@ private slots:
         QCOMPARE(store->state(), S::answered(false));
         QQuickItem* reveal = findItem(check, "revealButton");
         QVERIFY(reveal->isVisible());
+        snapshot("orderer-answered-wrong");
         reveal->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
         QCOMPARE(store->state(), S::revealed());
         QCOMPARE(model->entries().size(), 2);
         QCOMPARE(model->tint(), QStringLiteral("orange"));
+        snapshot("orderer-revealed");
     }
 
     void viewsUnregisterWhenTheyGo() {
         const auto values = docs({"5", "7"});
-        QQuickItem* view = build("choices-0",
-                                 ZudoVire::ChoicesWidgetOptions(values, 0, ZudoVire::CheckMode::automatic, true),
-                                 buildChoicesWidget);
+        QQuickItem* view =
+            build("choices-0",
+                  ZudoVire::ChoicesWidgetOptions(values, 0, ZudoVire::CheckMode::automatic, true),
+                  buildChoicesWidget);
         modelOf<ChoicesViewModel>(view)->choose(1);
         QCOMPARE(store->state(), S::answered(false));
         delete view;
