@@ -13,14 +13,23 @@ Item {
     property int factoryIndex: -1
     property string factoryKey: ""
     property Item nested: null
+    // Report the content's natural size only, not the height it takes at a narrower width:
+    // a frame sized from it would otherwise feed back into itself.
+    property bool naturalSizeOnly: false
+    property real naturalWidth: 0
+    property real naturalHeight: 0
 
-    implicitWidth: nested ? nested.implicitWidth : fallback.implicitWidth
-    implicitHeight: nested ? nested.implicitHeight : fallback.implicitHeight
+    implicitWidth: !nested ? fallback.implicitWidth
+                           : naturalSizeOnly ? naturalWidth : nested.implicitWidth
+    implicitHeight: !nested ? fallback.implicitHeight
+                            : naturalSizeOnly ? naturalHeight : nested.implicitHeight
 
     Component.onCompleted: {
         if (factory && factory.makesContent) {
             nested = factory.makeContent(root, factoryKey !== "" ? factoryKey : factoryIndex)
             if (nested) {
+                naturalWidth = nested.implicitWidth
+                naturalHeight = nested.implicitHeight
                 nested.width = Qt.binding(() => root.width)
                 nested.anchors.centerIn = root
             }

@@ -53,5 +53,6 @@ Rectangle {
         text: root.text
         factory: root.factory
         factoryKey: root.itemId
+        naturalSizeOnly: true
     }
 }
