@@ -50,11 +50,19 @@ std::shared_ptr<const MathKit::ListDisplay> typeset(const std::string& latex, Ma
     return display;
 }
 
-QString qtText(const std::string& text) {
+// A line break inside a paragraph's source is a soft break, a space, as in Markdown; the
+// paragraph's own ends lose their white space, so a statement opening with a newline does not
+// start with an empty line.
+QString qtText(const std::string& text, bool first, bool last) {
     QString string = QString::fromStdString(text);
-    // A line break written in a paragraph stays a line break.
-    string.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return string;
+    string.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qsizetype start = 0;
+    qsizetype end = string.size();
+    while (first && start < end && string.at(start).isSpace())
+        ++start;
+    while (last && end > start && string.at(end - 1).isSpace())
+        --end;
+    return string.sliced(start, end - start);
 }
 
 } // namespace
@@ -118,10 +126,11 @@ ParagraphItem::ParagraphItem(const std::vector<InlineRun>& runs, double lineSpac
     document_.setDocumentLayout(mathLayout_);
     document_.setUndoRedoEnabled(false);
     QTextCursor cursor(&document_);
-    for (const auto& run : runs) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const InlineRun& run = runs[i];
         QTextCharFormat format = charFormat(run.style, appearance);
         if (run.kind == InlineRun::Kind::text) {
-            cursor.insertText(qtText(run.content), format);
+            cursor.insertText(qtText(run.content, i == 0, i + 1 == runs.size()), format);
             continue;
         }
         // Formulas take the colour of the text they stand in.

@@ -227,11 +227,12 @@ void StatementView::rebuild() {
     clearBlocks(true);
     if (document_.document) {
         const Theme& theme = this->theme();
+        builtWith_ = provider();
         BlockEnvironment environment{.theme = &theme,
                                      .textStyle = baseTextStyle(),
                                      .appearance = appearance(),
                                      .widgets = {.store = store_,
-                                                 .provider = provider(),
+                                                 .provider = builtWith_,
                                                  .theme = &theme,
                                                  .engine = engine()}};
         QPointer<StatementView> self(this);
@@ -287,6 +288,14 @@ void StatementView::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange && data.window)
         scheduleLayout();
+    // A nested view made before its widget was placed took the default provider; once inside
+    // another statement (its parent or an ancestor placed, so it reaches a window) it takes
+    // that one's, so an item's own widgets come from the same builders.
+    if ((change == ItemParentHasChanged || change == ItemSceneChange) && !provider_ &&
+        document_.document && builtWith_ && provider() != builtWith_) {
+        clearBlocks(false);
+        rebuild();
+    }
 }
 
 QStringList StatementView::issues() const {

@@ -132,6 +132,7 @@ private:
 
     StatementDocument document_;
     std::shared_ptr<const WidgetProvider> provider_;
+    std::shared_ptr<const WidgetProvider> builtWith_; // the provider the widgets came from
     std::shared_ptr<const Theme> theme_;
     qreal fontSize_ = 16;
     QColor textColor_;
