@@ -1,6 +1,13 @@
-// quennet-render: the typesetter and the math field drawn offscreen, for people (and tests) to
-// look at.
+// quennet-render: the typesetter, the math field and whole statements drawn offscreen, for
+// people (and tests) to look at.
 #include "tools/render/RenderArguments.h"
+#include "tools/render/WidgetsJson.h"
+#include "MathGenerator/Problem.h"
+#include "MathGenerator/ProblemGenerator.h"
+#include "Numerics/Random.h"
+#include "Velquor/catalog/Catalog.h"
+#include "ZudoVireView/StatementView.h"
+#include "ui-kit/Theme.h"
 #include "ui-kit/MathField.h"
 #include "ui-kit/MathRendering.h"
 #include "ui-kit/QPainterContext.h"
@@ -11,9 +18,15 @@
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QDir>
+#include <QQuickWindow>
+
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
+Q_IMPORT_QML_PLUGIN(ZudoVireViewPlugin)
 
 namespace {
 
@@ -85,6 +98,117 @@ int renderField(const Render::FieldCommand& c) {
     return exitOk;
 }
 
+// The practice screen's margin around a statement.
+constexpr double statementMargin = 16;
+
+// Draws a statement as the practice screen shows it: on the system background, at the width,
+// with its widgets; one line per picture, naming every problem in it. False when it has any.
+class StatementPainter {
+public:
+    StatementPainter(double width, bool dark) : width_(width) {
+        UiKit::Theme::instance()->setDark(dark);
+        engine_.addImportPath(QStringLiteral("qrc:/"));
+        window_.setColor(UiKit::Theme::instance()->systemBackground());
+        view_ = new ZudoVireView::StatementView(window_.contentItem());
+        view_->setEngine(&engine_);
+        view_->setPosition({statementMargin, statementMargin});
+        view_->setWidth(width);
+        window_.resize(int(width + 2 * statementMargin), 200);
+        window_.show();
+    }
+
+    bool paint(const ZudoVire::ZudoVire& document, double fontSize, const QString& out) {
+        view_->setFontSize(fontSize);
+        view_->setDocument(ZudoVireView::StatementDocument(document));
+        // Widgets settle over a few turns of the event loop (one-turn decisions, bindings).
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            view_->layoutNow();
+        }
+        window_.resize(int(width_ + 2 * statementMargin),
+                       int(std::ceil(view_->implicitHeight() + 2 * statementMargin)));
+        QCoreApplication::processEvents();
+        view_->layoutNow();
+        const QImage image = window_.grabWindow();
+        const QStringList issues = view_->issues();
+        std::cout << out.toStdString();
+        if (image.isNull() || !image.save(out, "PNG")) {
+            std::cout << ": cannot write the picture\n";
+            return false;
+        }
+        if (issues.isEmpty()) {
+            std::cout << ": ok\n";
+            return true;
+        }
+        std::cout << ": " << issues.join(QStringLiteral("; ")).toStdString() << "\n";
+        return false;
+    }
+
+private:
+    double width_;
+    QQmlEngine engine_;
+    QQuickWindow window_;
+    ZudoVireView::StatementView* view_;
+};
+
+int renderStatements(const Render::StatementCommand& c) {
+    const Common::AnyVariation* variation = Velquor::sharedCatalog()->variation(c.key);
+    if (!variation) {
+        std::cerr << "quennet-render: no variation has the key '" << c.key << "'\n";
+        return exitUsage;
+    }
+    const auto* problems = std::get_if<Common::ProblemVariation>(variation);
+    if (!problems) {
+        std::cerr << "quennet-render: '" << c.key << "' is a video lesson, not a problem variation\n";
+        return exitUsage;
+    }
+    if (!QDir().mkpath(QString::fromStdString(c.outDirectory)))
+        return fail(QStringLiteral("cannot make the folder ") + QString::fromStdString(c.outDirectory));
+    std::optional<MathGenerator::GeneratorRandomScope> seeded;
+    if (c.seed)
+        seeded.emplace(std::make_shared<const Numerics::Random>(
+            std::make_shared<Numerics::SeededWordSource>(*c.seed)));
+    StatementPainter painter(c.width, c.dark);
+    bool clean = true;
+    for (std::int64_t i = 1; i <= c.count; ++i) {
+        const auto problem = problems->generator()->generate();
+        const QString out = QDir(QString::fromStdString(c.outDirectory))
+                                .filePath(QStringLiteral("%1-%2.png")
+                                              .arg(QString::fromStdString(c.key))
+                                              .arg(i));
+        clean = painter.paint(problem->statement(), problem->fontSize(), out) && clean;
+    }
+    return clean ? exitOk : exitFailure;
+}
+
+int renderZudoVire(const Render::ZudoVireCommand& c) {
+    std::vector<ZudoVire::WidgetOptions> widgets;
+    if (c.widgetsFile) {
+        std::ifstream file(*c.widgetsFile, std::ios::binary);
+        if (!file) {
+            std::cerr << "quennet-render: cannot read " << *c.widgetsFile << "\n";
+            return exitUsage;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        try {
+            widgets = Render::readWidgetsJson(text.str());
+        } catch (const Render::WidgetsJsonError& e) {
+            std::cerr << "quennet-render: " << *c.widgetsFile << ": " << e.what() << "\n";
+            return exitUsage;
+        }
+    }
+    std::optional<ZudoVire::ZudoVire> document;
+    try {
+        document.emplace(c.text, widgets);
+    } catch (const std::exception& e) {
+        std::cout << c.out << ": " << e.what() << "\n";
+        return exitFailure;
+    }
+    StatementPainter painter(c.width, c.dark);
+    return painter.paint(*document, 20, QString::fromStdString(c.out)) ? exitOk : exitFailure;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,5 +233,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
     if (const auto* latex = std::get_if<Render::LatexCommand>(&command))
         return renderLatex(*latex);
+    if (const auto* statement = std::get_if<Render::StatementCommand>(&command))
+        return renderStatements(*statement);
+    if (const auto* zudovire = std::get_if<Render::ZudoVireCommand>(&command))
+        return renderZudoVire(*zudovire);
     return renderField(std::get<Render::FieldCommand>(command));
 }

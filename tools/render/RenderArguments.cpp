@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Render {
 
@@ -20,10 +21,17 @@ const char* const usage =
     "      key name (digit7, point, plus, minus, times, divide, fraction, power, squareRoot, pi,\n"
     "      openParenthesis, closeParenthesis, backspace, left, right, done) or typed characters\n"
     "      (\"3/4\" types 3, fraction, 4)\n"
+    "  quennet-render statement KEY --out DIR [-n N] [--seed S] [--width PT] [--dark]\n"
+    "      N generated statements of the variation with that key, with their widgets, at the\n"
+    "      practice screen's width (358 points unless given), as DIR/<key>-<i>.png\n"
+    "  quennet-render zudovire TEXT --out FILE.png [--widgets FILE.json] [--width PT] [--dark]\n"
+    "      any ZudoVire text; its widget references bound to options in the JSON form that\n"
+    "      quennet-cli generate prints for widgets (an array, or an object with \"widgets\")\n"
     "  quennet-render --help\n"
     "\n"
-    "Exit codes: 0 success, 1 the LaTeX did not build (its error rendering is saved) or the\n"
-    "picture could not be made, 2 bad arguments.\n";
+    "Exit codes: 0 success, 1 the LaTeX did not build (its error rendering is saved), a\n"
+    "statement shows a missing widget, a wrong-option line or LaTeX that does not build (the\n"
+    "picture is saved and the problem named), or the picture could not be made, 2 bad arguments.\n";
 
 namespace {
 
@@ -133,9 +141,105 @@ std::optional<std::vector<MathKit::MathKeyId>> keysOfArgument(const std::string&
     return keys;
 }
 
+namespace {
+
+std::uint64_t parseCount(const std::string& option, const std::string& text, std::uint64_t most) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value > most)
+        throw ArgumentError(option + " needs a whole number from 0 to " + std::to_string(most) +
+                            ", not " + quoted(text));
+    return value;
+}
+
+double parseWidth(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 100 || value > 2000)
+        throw ArgumentError("--width needs a number of points from 100 to 2000, not " +
+                            quoted(text));
+    return value;
+}
+
+// statement and zudovire: one positional argument and their own options.
+Command parseContentCommand(const std::vector<std::string>& args) {
+    const bool statement = args[0] == "statement";
+    std::vector<std::string> positional;
+    std::optional<std::string> out, count, seed, width, widgets;
+    bool dark = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+            positional.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (a == "--dark") {
+            dark = true;
+            continue;
+        }
+        std::optional<std::string>* slot = nullptr;
+        if (a == "--out")
+            slot = &out;
+        else if (a == "--width")
+            slot = &width;
+        else if (statement && a == "-n")
+            slot = &count;
+        else if (statement && a == "--seed")
+            slot = &seed;
+        else if (!statement && a == "--widgets")
+            slot = &widgets;
+        if (!slot)
+            throw ArgumentError("unknown option " + quoted(a) + " for " + args[0]);
+        if (i + 1 >= args.size())
+            throw ArgumentError(a + " needs a value");
+        if (*slot)
+            throw ArgumentError(a + " is given twice");
+        *slot = args[++i];
+    }
+    if (positional.size() != 1)
+        throw ArgumentError(args[0] + (statement ? " takes one KEY, not " : " takes one TEXT, not ") +
+                            std::to_string(positional.size()));
+    if (!out || out->empty())
+        throw ArgumentError(statement ? "--out DIR is required" : "--out FILE.png is required");
+    if (statement) {
+        StatementCommand c;
+        c.key = positional.front();
+        c.outDirectory = *out;
+        c.dark = dark;
+        if (count) {
+            c.count = std::int64_t(parseCount("-n", *count, 10000));
+            if (c.count == 0)
+                throw ArgumentError("-n needs at least 1");
+        }
+        if (seed)
+            c.seed = parseCount("--seed", *seed, std::numeric_limits<std::uint64_t>::max());
+        if (width)
+            c.width = parseWidth(*width);
+        return c;
+    }
+    ZudoVireCommand c;
+    c.text = positional.front();
+    c.out = *out;
+    c.dark = dark;
+    c.widgetsFile = widgets;
+    if (width)
+        c.width = parseWidth(*width);
+    return c;
+}
+
+} // namespace
+
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty())
-        throw ArgumentError("missing command (latex or field; see quennet-render --help)");
+        throw ArgumentError(
+            "missing command (latex, field, statement or zudovire; see quennet-render --help)");
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help")
         return HelpCommand{};
@@ -179,7 +283,10 @@ Command parseArguments(const std::vector<std::string>& args) {
         }
         return c;
     }
-    throw ArgumentError("unknown command " + quoted(command) + " (latex or field)");
+    if (command == "statement" || command == "zudovire")
+        return parseContentCommand(args);
+    throw ArgumentError("unknown command " + quoted(command) +
+                        " (latex, field, statement or zudovire)");
 }
 
 } // namespace Render

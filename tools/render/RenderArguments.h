@@ -5,6 +5,7 @@
 #include "MathKit/MathList.h"
 #include "geometry/Color.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,30 @@ struct FieldCommand {
     bool dark = false;
 };
 
-using Command = std::variant<HelpCommand, LatexCommand, FieldCommand>;
+// The width of the practice screen's statement on a phone: 390 points less its margins.
+inline constexpr double practiceStatementWidth = 358;
+
+// Generated statements of a variation, one picture each.
+struct StatementCommand {
+    std::string key;
+    std::int64_t count = 1;
+    std::optional<std::uint64_t> seed; // absent: fresh random draws
+    std::string outDirectory;
+    double width = practiceStatementWidth;
+    bool dark = false;
+};
+
+// Any ZudoVire text, its widget references bound to options read from a JSON file.
+struct ZudoVireCommand {
+    std::string text;
+    std::optional<std::string> widgetsFile;
+    std::string out;
+    double width = practiceStatementWidth;
+    bool dark = false;
+};
+
+using Command =
+    std::variant<HelpCommand, LatexCommand, FieldCommand, StatementCommand, ZudoVireCommand>;
 
 // What is wrong with the arguments, in one line.
 class ArgumentError : public std::runtime_error {

@@ -90,3 +90,44 @@ TEST(RenderArguments, HelpAndErrors) {
         }
     }
 }
+
+TEST(RenderArguments, StatementAndZudoVireCommands) {
+    const auto s = std::get<StatementCommand>(parse(
+        {"statement", "Arithmetic.Addition.x", "-n", "5", "--seed", "42", "--out", "pics", "--dark"}));
+    EXPECT_EQ(s.key, "Arithmetic.Addition.x");
+    EXPECT_EQ(s.count, 5);
+    EXPECT_EQ(s.seed, 42u);
+    EXPECT_EQ(s.outDirectory, "pics");
+    EXPECT_EQ(s.width, practiceStatementWidth);
+    EXPECT_TRUE(s.dark);
+    const auto plain = std::get<StatementCommand>(parse({"statement", "k", "--out", "d"}));
+    EXPECT_EQ(plain.count, 1);
+    EXPECT_FALSE(plain.seed);
+    EXPECT_FALSE(plain.dark);
+
+    const auto z = std::get<ZudoVireCommand>(
+        parse({"zudovire", "Pick\n\n[[choices c]]", "--widgets", "w.json", "--width", "700",
+               "--out", "z.png"}));
+    EXPECT_EQ(z.text, "Pick\n\n[[choices c]]");
+    EXPECT_EQ(z.widgetsFile, "w.json");
+    EXPECT_EQ(z.width, 700);
+    EXPECT_EQ(z.out, "z.png");
+}
+
+TEST(RenderArguments, StatementAndZudoVireErrors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"statement", "--out", "d"},
+        {"statement", "a", "b", "--out", "d"},
+        {"statement", "k"},
+        {"statement", "k", "--out", "d", "-n", "0"},
+        {"statement", "k", "--out", "d", "-n", "many"},
+        {"statement", "k", "--out", "d", "--seed", "-1"},
+        {"statement", "k", "--out", "d", "--width", "20"},
+        {"statement", "k", "--out", "d", "--widgets", "w.json"},
+        {"zudovire", "t", "--out", "z.png", "-n", "2"},
+        {"zudovire", "t", "--out", "z.png", "--out", "y.png"},
+        {"zudovire", "t", "--widgets"},
+    };
+    for (const auto& args : bad)
+        EXPECT_THROW(parse(args), ArgumentError) << args.back();
+}
