@@ -91,6 +91,14 @@ public:
     // Forgets a frame, for an item that is no longer shown.
     void removeItemRect(const ZudoVire::Uuid& id);
 
+    // One drag gesture over the whole widget: every change starts a drag while none is under
+    // way (so sliding onto an item picks it up) and moves it otherwise.
+    void dragChanged(Geometry::Point point) {
+        if (draggingItem_)
+            dragMoved(point);
+        else
+            dragStarted(point);
+    }
     void dragStarted(Geometry::Point point);
     void dragMoved(Geometry::Point point);
     void dragEnded(Geometry::Point point);

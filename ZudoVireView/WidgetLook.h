@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ZudoVireView/rules/AnswerWidgetModel.h"
+#include "ZudoVireView/rules/Theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace ZudoVireView {
+
+struct WidgetContext;
+
+// The resolved look of one widget view: its text style (the style around the widget block with
+// the widget's delta applied) and the colours its outlines and backgrounds use, for the current
+// appearance. Made by the builder; the views only read it.
+class WidgetLook : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the widget builders")
+
+    Q_PROPERTY(QFont font READ font CONSTANT)
+    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    // A second font for buttons (the keyboard widget's Check), and the padding of their labels.
+    Q_PROPERTY(QFont buttonFont READ buttonFont CONSTANT)
+    Q_PROPERTY(qreal buttonPadding READ buttonPadding CONSTANT)
+    Q_PROPERTY(QColor outline READ outline CONSTANT)     // gray at 0.7
+    Q_PROPERTY(QColor faintLine READ faintLine CONSTANT) // gray at 0.5: field outline, guidelines
+    Q_PROPERTY(QColor accent READ accent CONSTANT)
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    Q_PROPERTY(QColor disabledFill READ disabledFill CONSTANT)
+    Q_PROPERTY(QColor disabledText READ disabledText CONSTANT)
+    Q_PROPERTY(QColor itemBackground READ itemBackground CONSTANT)
+    Q_PROPERTY(QColor dropAreaBackground READ dropAreaBackground CONSTANT)
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
+
+public:
+    WidgetLook(const WidgetContext& context, const DeltaTextStyle& delta,
+               QObject* parent = nullptr);
+
+    QFont font() const { return font_; }
+    // The text size in points, unrounded (the font's pixel size is whole).
+    double textSize() const { return textSize_; }
+    QColor textColor() const { return textColor_; }
+    QFont buttonFont() const { return buttonFont_; }
+    qreal buttonPadding() const { return buttonPadding_; }
+    void setButton(const DeltaTextStyle& delta, qreal padding);
+    QColor outline() const { return color(Geometry::SemanticColor::gray, 0.7); }
+    QColor faintLine() const { return color(Geometry::SemanticColor::gray, 0.5); }
+    QColor accent() const { return color(Geometry::SemanticColor::systemBlue); }
+    QColor onAccent() const { return Qt::white; }
+    QColor disabledFill() const { return color(Geometry::SemanticColor::systemGray5); }
+    QColor disabledText() const { return color(Geometry::SemanticColor::systemGray); }
+    QColor itemBackground() const { return itemBackground_; }
+    QColor dropAreaBackground() const { return dropAreaBackground_; }
+    QColor focusRing() const { return color(Geometry::SemanticColor::systemBlue, 0.8); }
+    void setItemColors(const ItemsWidgetStyle& style);
+
+    // The colour of a state tint ("neutral", "green", "red", "orange"); neutral is `fallback`.
+    Q_INVOKABLE QColor tint(const QString& name, const QColor& fallback) const;
+
+    static QColor toQColor(const Geometry::Color& c);
+    static QFont toQFont(const TextStyle& style);
+
+private:
+    QColor color(Geometry::SemanticColor name, double alpha = 1) const;
+
+    Geometry::Appearance appearance_;
+    TextStyle base_;
+    QFont font_;
+    double textSize_ = 16;
+    QColor textColor_;
+    QFont buttonFont_;
+    qreal buttonPadding_ = 0;
+    QColor itemBackground_;
+    QColor dropAreaBackground_;
+};
+
+// "neutral", "green", "red", "orange".
+QString tintName(StateTint tint);
+// "showing", "answering", "answered", "revealed": what QML bindings switch on.
+QString stateName(const ScoredWidgetState& state);
+
+} // namespace ZudoVireView
