@@ -3,6 +3,7 @@
 
 #include "AnimView/AnimGestureViewItem.h"
 #include "MathWidgetViews/FractionWidgetViewModels.h"
+#include "MathWidgetViews/WidgetRegistration.h"
 #include "ZudoVireView/rules/WidgetsStore.h"
 
 #include <QQuickWindow>
@@ -161,6 +162,27 @@ private slots:
         second.shown();
         QCOMPARE(first.world()->animations().size(), std::size_t(1));
         QVERIFY(second.world()->animations().empty());
+    }
+
+    void registeredOnlyWhileShownAndOnlyWhenInteractive() {
+        auto store = ZudoVireView::WidgetsStore::make();
+        auto shown = std::make_shared<FractionChocoViewModel>("a", choco({0, 1, 5}, Fraction{0, 2, 5}));
+        auto still = std::make_shared<FractionPizzaViewModel>(
+            "b", ZudoVire::FractionPizzaWidgetOptions{{0, 1, 4}, std::nullopt, false, false, 12});
+        {
+            WidgetRegistration a(store, "a", shown, shown->isInteractive());
+            WidgetRegistration b(store, "b", still, still->isInteractive());
+            QVERIFY(a.isRegistered());
+            QVERIFY(!b.isRegistered());
+            store->reveal();
+            QCOMPARE(shown->state(), ScoredWidgetState::revealed());
+            QCOMPARE(still->state(), ScoredWidgetState::answering());
+        }
+        store->resetToShow(); // gone with its view
+        QCOMPARE(shown->state(), ScoredWidgetState::revealed());
+        QCOMPARE(wrongKindLine("w1", "fraction-choco"), std::string("w1 is not a fraction choco widget"));
+        QCOMPARE(wrongKindLine("w2", "fraction-number-line"),
+                 std::string("w2 is not a fraction number line widget"));
     }
 
     void storeDrivesTheModel() {
