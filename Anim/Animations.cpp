@@ -1,6 +1,7 @@
 #include "Anim/Animations.h"
 
 #include "Anim/AnimWorld.h"
+#include "Anim/Shapes.h"
 
 namespace Anim {
 
@@ -360,6 +361,11 @@ AnimationPtr Circumscribe::reversed(double speed) const {
     return std::make_shared<Circumscribe>(outline_, progressable_, mode(), addOrRemoveFrom_,
                                           cleanup_, !reverse_, givenDuration() * speed);
 }
+Circumscribe::Circumscribe(std::vector<ShapePtr> shapes, CircumferenceProps props, EasingMode mode,
+                           AddOrRemoveShapeFrom addOrRemoveFrom, bool cleanup, bool reverse,
+                           double duration)
+    : Circumscribe(CircumferenceShape::create(std::move(shapes), std::move(props), 1, 1), mode,
+                   std::move(addOrRemoveFrom), cleanup, reverse, duration) {}
 AnimationPtr Circumscribe::copy() const {
     return std::make_shared<Circumscribe>(outline_, progressable_, mode(), addOrRemoveFrom_,
                                           cleanup_, reverse_, givenDuration());

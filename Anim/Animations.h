@@ -3,6 +3,7 @@
 #include "Anim/Easing.h"
 #include "Anim/Shape.h"
 #include "Anim/ShapeInterfaces.h"
+#include "Anim/ShapeProps.h"
 #include "geometry/Color.h"
 #include "geometry/Point.h"
 #include "geometry/Rad.h"
@@ -379,6 +380,11 @@ public:
         : AnimationWithEasing({mode, duration}), outline_(std::move(outline)),
           progressable_(std::move(progressable)), addOrRemoveFrom_(std::move(addOrRemoveFrom)),
           cleanup_(cleanup), reverse_(reverse) {}
+    // Builds its own outline around the shapes: a CircumferenceShape with the props, progress 1
+    // and unit length 1.
+    Circumscribe(std::vector<ShapePtr> shapes, CircumferenceProps props, EasingMode mode,
+                 AddOrRemoveShapeFrom addOrRemoveFrom, bool cleanup, bool reverse,
+                 double duration);
     const ShapePtr& circumferenceShape() const { return outline_; }
     AnimationPtr reversed(double speed = 1) const override;
     AnimationPtr copy() const override;

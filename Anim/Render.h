@@ -4,6 +4,7 @@
 #include "Anim/Shape.h"
 #include "Anim/ShapeProps.h"
 #include "geometry/GraphicsContext.h"
+#include "geometry/UnitPoint.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,10 @@
 namespace Anim {
 
 class AnimWorld;
+class AxesShape;
 class ClipShape;
+class LatexShape;
+class TextCharShape;
 class ImageShape;
 class PointShape;
 class TextShape;
@@ -62,7 +66,8 @@ public:
     }
 };
 
-// By the shape's kind: path shapes, text, images, clips, points; anything else is a group.
+// By the shape's kind: path shapes, text, images, clips, formulas, axes, points, glyphs;
+// anything else is a group.
 class DefaultRenderProvider final : public RenderProvider {
 public:
     using RenderProvider::renderable;
@@ -151,6 +156,49 @@ struct ImageRender final : Renderable {
 
     std::shared_ptr<ImageShape> imageShape;
     PixelSpace space;
+};
+
+struct TextCharRender final : Renderable {
+    TextCharRender(std::shared_ptr<TextCharShape> shape, PixelSpace space)
+        : shape(std::move(shape)), space(space) {}
+    void render(RenderContext& context) const override;
+
+    std::shared_ptr<TextCharShape> shape;
+    PixelSpace space;
+};
+
+struct LatexRender final : Renderable {
+    LatexRender(std::shared_ptr<LatexShape> latex, PixelSpace space)
+        : latex(std::move(latex)), space(space) {}
+    void render(RenderContext& context) const override;
+
+    std::shared_ptr<LatexShape> latex;
+    PixelSpace space;
+};
+
+// Measures the visible ranges and typesets the labels when built; draws grids, axis lines with
+// their arrow heads, then labels, all in view points.
+struct AxesRender final : Renderable {
+    struct Label {
+        std::shared_ptr<const Geometry::TextLine> line;
+        Geometry::Point at; // view points: the label's anchor point
+        Geometry::UnitPoint anchor;
+    };
+    AxesRender(std::shared_ptr<AxesShape> axesShape, PixelSpace pixelSpace);
+    void render(RenderContext& context) const override;
+
+    std::shared_ptr<AxesShape> axesShape;
+    std::pair<double, double> xRange;
+    std::pair<double, double> yRange;
+    Geometry::Size size;
+    // The axis lines' places in view points: the x axis's y, the y axis's x.
+    double xAxis = 0;
+    double yAxis = 0;
+    std::vector<double> xTicks; // view points
+    std::vector<double> yTicks;
+    std::vector<Label> xLabels;
+    std::vector<Label> yLabels;
+    PixelSpace pixelSpace;
 };
 
 // What a view uses to draw a world.

@@ -133,6 +133,36 @@ ShapePtr PathShape::clone() const {
     return copy;
 }
 
+namespace {
+
+struct PathCopy final : CopiesSelf {
+    Geometry::Path path;
+    PathProps props;
+    double alpha = 1;
+
+    std::shared_ptr<CopiesSelf> copySelf() const override {
+        return std::make_shared<PathCopy>(*this);
+    }
+    void restore(const CopiesSelf&) override {}
+};
+
+} // namespace
+
+std::shared_ptr<CopiesSelf> PathShape::copySelf() const {
+    auto copy = std::make_shared<PathCopy>();
+    copy->path = path_;
+    copy->props = props_;
+    copy->alpha = alpha_;
+    return copy;
+}
+
+void PathShape::restore(const CopiesSelf& copy) {
+    const auto& saved = dynamic_cast<const PathCopy&>(copy);
+    path_ = saved.path;
+    props_ = saved.props;
+    alpha_ = saved.alpha;
+}
+
 // Clip
 
 Path ClipShape::clipPath(const PixelSpace& space) {

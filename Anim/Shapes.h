@@ -127,7 +127,10 @@ private:
     std::shared_ptr<CircleProps> props_;
 };
 
-class PathShape final : public NodeShape, public ShapePathWithProps, public ShapeClone {
+class PathShape final : public NodeShape,
+                        public ShapePathWithProps,
+                        public ShapeClone,
+                        public CopiesSelf {
 public:
     PathShape(Geometry::Path path, PathProps props)
         : path_(std::move(path)), props_(std::move(props)) {}
@@ -147,6 +150,9 @@ public:
     Geometry::Path path(const PixelSpace& space) override;
     PathProps pathProps() const override { return props_; }
     ShapePtr clone() const override;
+    // The outline, its style and alpha.
+    std::shared_ptr<CopiesSelf> copySelf() const override;
+    void restore(const CopiesSelf& copy) override;
 
 private:
     Geometry::Path path_;

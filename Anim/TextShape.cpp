@@ -78,4 +78,37 @@ void TextShape::update(const PixelSpace& space, double dt) {
     base().setBoundingBox(children().empty() ? own : own.unionWith(base().boundingBox()));
 }
 
+namespace {
+
+struct TextCopy final : CopiesSelf {
+    Geometry::AttributedText text;
+    Geometry::UnitPoint positionAnchor;
+    double alpha = 1;
+
+    std::shared_ptr<CopiesSelf> copySelf() const override {
+        return std::make_shared<TextCopy>(*this);
+    }
+    void restore(const CopiesSelf&) override {}
+};
+
+} // namespace
+
+std::shared_ptr<CopiesSelf> TextShape::copySelf() const {
+    auto copy = std::make_shared<TextCopy>();
+    copy->text = attributedText_;
+    copy->positionAnchor = positionAnchor_;
+    copy->alpha = alpha_;
+    return copy;
+}
+
+void TextShape::restore(const CopiesSelf& copy) {
+    const auto& saved = dynamic_cast<const TextCopy&>(copy);
+    if (!(saved.text == attributedText_)) {
+        attributedText_ = saved.text;
+        isCTLineDirty_ = true;
+    }
+    positionAnchor_ = saved.positionAnchor;
+    alpha_ = saved.alpha;
+}
+
 } // namespace Anim

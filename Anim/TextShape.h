@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Anim/ShapeInterfaces.h"
 #include "Anim/Shapes.h"
 #include "geometry/TextLayout.h"
 #include "geometry/UnitPoint.h"
@@ -20,7 +21,7 @@ Geometry::DynamicColor labelColor();
 
 // One line of text whose anchor point sits on the node's position. Text keeps its size in view
 // points whatever the world's scale; the bounding box follows in world units every frame.
-class TextShape final : public NodeShape {
+class TextShape final : public NodeShape, public CopiesSelf {
 public:
     TextShape(Geometry::AttributedText text, Geometry::Point position,
               Geometry::UnitPoint positionAnchor, double alpha,
@@ -57,6 +58,10 @@ public:
     void setAlpha(double alpha) override { alpha_ = alpha; }
     // Re-typesets when dirty, then sizes the box in world units around the anchor.
     void update(const PixelSpace& space, double dt) override;
+
+    // The text, its anchor and alpha.
+    std::shared_ptr<CopiesSelf> copySelf() const override;
+    void restore(const CopiesSelf& copy) override;
 
 private:
     void typeset();

@@ -330,4 +330,40 @@ void FractionNumLineWidgetShape::onGesture(const std::shared_ptr<Anim::Draggable
     movePointOntoFraction();
 }
 
+namespace {
+
+// What the fraction widgets' shapes keep to be shown again after a fade transition.
+struct FractionCopy final : Anim::CopiesSelf {
+    explicit FractionCopy(Fraction fraction) : fraction(fraction) {}
+    Fraction fraction;
+
+    std::shared_ptr<Anim::CopiesSelf> copySelf() const override {
+        return std::make_shared<FractionCopy>(*this);
+    }
+    void restore(const Anim::CopiesSelf&) override {}
+};
+
+} // namespace
+
+std::shared_ptr<Anim::CopiesSelf> FractionChocoWidgetShape::copySelf() const {
+    return std::make_shared<FractionCopy>(fraction_);
+}
+void FractionChocoWidgetShape::restore(const Anim::CopiesSelf& copy) {
+    setFraction(dynamic_cast<const FractionCopy&>(copy).fraction);
+}
+
+std::shared_ptr<Anim::CopiesSelf> FractionPizzaWidgetShape::copySelf() const {
+    return std::make_shared<FractionCopy>(fraction_);
+}
+void FractionPizzaWidgetShape::restore(const Anim::CopiesSelf& copy) {
+    setFraction(dynamic_cast<const FractionCopy&>(copy).fraction);
+}
+
+std::shared_ptr<Anim::CopiesSelf> FractionNumLineWidgetShape::copySelf() const {
+    return std::make_shared<FractionCopy>(fraction_);
+}
+void FractionNumLineWidgetShape::restore(const Anim::CopiesSelf& copy) {
+    setFraction(dynamic_cast<const FractionCopy&>(copy).fraction);
+}
+
 } // namespace MathStep

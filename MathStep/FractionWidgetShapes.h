@@ -2,6 +2,7 @@
 
 #include "Anim/Animation.h"
 #include "Anim/NumberLineShape.h"
+#include "Anim/ShapeInterfaces.h"
 #include "Anim/Shapes.h"
 #include "MathStep/ChocoShapes.h"
 #include "MathStep/PizzaShapes.h"
@@ -25,7 +26,8 @@ std::optional<std::int64_t> roundedNumerator(double value, std::int64_t n);
 
 // A bar of one row of `denominator` pieces centred on the origin; the taken pieces are opaque,
 // the others half transparent. The whole part is not drawn.
-class FractionChocoWidgetShape final : public Anim::NodeShape, public Anim::Tappable {
+class FractionChocoWidgetShape final : public Anim::NodeShape, public Anim::Tappable,
+                                       public Anim::CopiesSelf {
 public:
     static constexpr double pieceWidth = 28;
     static constexpr double pieceHeight = 24;
@@ -58,6 +60,10 @@ public:
     double alpha() const override { return alpha_; }
     void setAlpha(double alpha) override { alpha_ = alpha; }
 
+    // The fraction; restoring shows it again as setFraction does.
+    std::shared_ptr<Anim::CopiesSelf> copySelf() const override;
+    void restore(const Anim::CopiesSelf& copy) override;
+
 private:
     std::shared_ptr<ChocoPieceShape> pieceAt(Geometry::Point worldPoint) const;
 
@@ -68,7 +74,8 @@ private:
 };
 
 // A row of pizzas for the fraction, two to a row: one big pizza, or several small ones.
-class FractionPizzaWidgetShape final : public Anim::NodeShape, public Anim::Tappable {
+class FractionPizzaWidgetShape final : public Anim::NodeShape, public Anim::Tappable,
+                                       public Anim::CopiesSelf {
 public:
     static constexpr std::size_t perRow = 2;
     static constexpr double spacing = 1;
@@ -103,6 +110,10 @@ public:
     double alpha() const override { return alpha_; }
     void setAlpha(double alpha) override { alpha_ = alpha; }
 
+    // The fraction; restoring shows it again as setFraction does.
+    std::shared_ptr<Anim::CopiesSelf> copySelf() const override;
+    void restore(const Anim::CopiesSelf& copy) override;
+
 private:
     std::shared_ptr<PizzaSectorShape> sliceAt(Geometry::Point worldPoint) const;
 
@@ -114,7 +125,8 @@ private:
 
 // A number line with a red point on the current fraction, which snaps to the nearest division
 // while it is dragged. The current fraction is labelled above its tick.
-class FractionNumLineWidgetShape final : public Anim::NodeShape {
+class FractionNumLineWidgetShape final : public Anim::NodeShape,
+                                         public Anim::CopiesSelf {
 public:
     static constexpr double length = 186;
     static constexpr double endMargin = 6;
@@ -146,6 +158,10 @@ public:
 
     double alpha() const override { return alpha_; }
     void setAlpha(double alpha) override { alpha_ = alpha; }
+
+    // The fraction; restoring shows it again as setFraction does.
+    std::shared_ptr<Anim::CopiesSelf> copySelf() const override;
+    void restore(const Anim::CopiesSelf& copy) override;
 
 private:
     // The nearest k/d to the value that lies on the line (the nearest at all when none does).

@@ -1,6 +1,7 @@
 // quennet: the application. Start-up reads the command line, starts the usage-event logger
 // once, wires the services and shows the subjects screen inside the navigation stack.
 
+#include "AnimView/EngineBackends.h"
 #include "Platform/AppPaths.h"
 #include "Platform/QtText.h"
 #include "Platform/Links.h"
@@ -30,6 +31,7 @@
 
 Q_IMPORT_QML_PLUGIN(VelquorPlugin)
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
+Q_IMPORT_QML_PLUGIN(AnimViewPlugin)
 Q_IMPORT_QML_PLUGIN(TessaryKitPlugin)
 
 namespace {
@@ -110,6 +112,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quennet"));
     QGuiApplication::setOrganizationName(QStringLiteral("ostrel"));
+    AnimView::installEngineBackends();
 
     const auto located = options.dataDir
                              ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))

@@ -1,6 +1,7 @@
 #include "Anim/AnimGestureHandler.h"
 #include "Anim/AnimWorld.h"
 #include "Anim/AnimationGroup.h"
+#include "Anim/FadeTransition.h"
 #include "Anim/FractionShape.h"
 #include "Anim/TextShape.h"
 #include "MathStep/FractionWidgetShapes.h"
@@ -315,6 +316,35 @@ TEST(FractionNumLineWidgetShape, DivisionsSnapThePointAndFlashesHint) {
     }
     EXPECT_EQ(hint->state(), Anim::AnimationState::done);
     EXPECT_EQ(shape->point()->stateProps().outerRadius, 0);
+}
+
+TEST(FractionWidgetShapes, FadeTransitionChangesTheFractionAndItsReversalShowsItAgain) {
+    const auto choco = FractionChocoWidgetShape::create({0, 3, 5});
+    Scene scene(choco);
+    const auto transition = std::make_shared<Anim::FadeTransition>(
+        choco, Anim::EasingMode::linear, 1, [](const Anim::ShapePtr& s) {
+            std::static_pointer_cast<FractionChocoWidgetShape>(s)->setDivisions(10);
+        });
+    scene.world->play(transition);
+    scene.world->update(0.5);
+    scene.world->update(0.5);
+    EXPECT_TRUE(identical(choco->fraction(), {0, 6, 10}));
+    scene.world->play(transition->reversed(1));
+    scene.world->update(0.5);
+    scene.world->update(0.5);
+    EXPECT_TRUE(identical(choco->fraction(), {0, 3, 5}));
+    EXPECT_THAT(takenPieces(*choco), ElementsAre(0, 1, 2));
+
+    const auto pizza = FractionPizzaWidgetShape::create({0, 1, 4});
+    const auto line = FractionNumLineWidgetShape::create({0, 1, 4}, {0, 1}, std::nullopt, true);
+    const auto pizzaCopy = pizza->copySelf();
+    const auto lineCopy = line->copySelf();
+    pizza->setDivisions(8);
+    line->setDivisions(8);
+    pizza->restore(*pizzaCopy);
+    line->restore(*lineCopy);
+    EXPECT_TRUE(identical(pizza->fraction(), {0, 1, 4}));
+    EXPECT_TRUE(identical(line->fraction(), {0, 1, 4}));
 }
 
 } // namespace

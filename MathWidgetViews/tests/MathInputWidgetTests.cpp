@@ -1,0 +1,95 @@
+// The math-input widget's model on a real math field: typed, revealed and reset answers, and
+// for every problem variation with a math input, revealing then checking is right.
+
+#include "MathGenerator/Problem.h"
+#include "MathGenerator/ProblemGenerator.h"
+#include "MathWidgetViews/MathInputViewModel.h"
+#include "Numerics/Random.h"
+#include "Velquor/catalog/Catalog.h"
+#include "ZudoVire/WidgetKinds.h"
+#include "ZudoVire/ZudoVire.h"
+#include "ui-kit/MathField.h"
+
+#include <QtTest>
+
+using namespace MathWidgetViews;
+using ZudoVireView::ScoredWidgetState;
+
+class MathInputWidgetTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedRevealedAndResetAnswers() {
+        ZudoVire::MathInputWidgetOptions options;
+        options.answer = "\\frac{1}{2}";
+        options.isCorrect = [](const std::string& text) { return text == "\\frac{1}{2}"; };
+        MathInputViewModel model("m", options);
+        UiKit::MathField field;
+        bindMathField(field, model);
+        int changes = 0;
+        model.setOnStateChange([&] { ++changes; });
+        QCOMPARE(model.state(), ScoredWidgetState::showing());
+
+        model.setMathList({}); // typing nothing and deleting
+        QCOMPARE(model.state(), ScoredWidgetState::showing());
+        QVERIFY(field.typeText(QStringLiteral("7")));
+        QCOMPARE(model.state(), ScoredWidgetState::answering());
+        model.check();
+        QCOMPARE(model.state(), ScoredWidgetState::answered(false));
+        QVERIFY(field.typeText(QStringLiteral("1")));
+        QCOMPARE(model.state(), ScoredWidgetState::answered(false)); // editing keeps answered
+
+        model.reveal();
+        QCOMPARE(field.latex(), QStringLiteral("\\frac{1}{2}"));
+        QCOMPARE(model.state(), ScoredWidgetState::revealed());
+        const int revealedAt = changes;
+        model.reveal();
+        QCOMPARE(changes, revealedAt); // told only when it was not revealed already
+        model.check();
+        QCOMPARE(model.state(), ScoredWidgetState::answered(true));
+
+        model.resetToShow();
+        QVERIFY(field.empty());
+        QCOMPARE(model.state(), ScoredWidgetState::showing());
+    }
+
+    void revealThenCheckIsRightForEveryVariation() {
+        int checked = 0;
+        for (const auto& subject : Velquor::sharedCatalog()->subjects()) {
+            for (const auto& variation : subject->variations()) {
+                const auto* problems = std::get_if<Common::ProblemVariation>(&variation);
+                if (!problems)
+                    continue;
+                for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+                    MathGenerator::GeneratorRandomScope scope(
+                        std::make_shared<const Numerics::Random>(
+                            std::make_shared<Numerics::SeededWordSource>(seed)));
+                    const auto problem = problems->generator()->generate();
+                    for (const auto* node : problem->statement().widgetNodes()) {
+                        const auto* options =
+                            ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(*node);
+                        if (!options)
+                            continue;
+                        MathInputViewModel model(node->id, *options);
+                        UiKit::MathField field;
+                        bindMathField(field, model);
+                        model.reveal();
+                        // What the field now holds is what the learner would submit.
+                        model.setMathList(field.mathList());
+                        model.check();
+                        QVERIFY2(model.state() == ScoredWidgetState::answered(true),
+                                 (problems->key() + " seed " + std::to_string(seed) + ": " +
+                                  options->answer)
+                                     .c_str());
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 0);
+        qInfo("%d revealed answers checked", checked);
+    }
+};
+
+QTEST_MAIN(MathInputWidgetTests)
+#include "MathInputWidgetTests.moc"
