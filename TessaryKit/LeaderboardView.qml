@@ -103,7 +103,6 @@ Rectangle {
                 color: Theme.label
                 font.pixelSize: 17 * Theme.fontScale
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
             }
         }
     }
