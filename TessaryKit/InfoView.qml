@@ -24,7 +24,6 @@ Flickable {
         topPadding: 16
         color: Theme.secondaryLabel
         font.pixelSize: 13 * Theme.fontScale
-        font.capitalization: Font.AllUppercase
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

@@ -20,7 +20,8 @@ ListView {
     highlightRangeMode: ListView.StrictlyEnforceRange
     preferredHighlightBegin: (height - rowHeight) / 2
     preferredHighlightEnd: (height + rowHeight) / 2
-    highlightMoveDuration: 120
+    // The wheel follows a value set from outside at once, not by scrolling through every row.
+    highlightMoveDuration: 0
     activeFocusOnTab: true
     boundsBehavior: Flickable.StopAtBounds
 
@@ -29,8 +30,13 @@ ListView {
     Accessible.onIncreaseAction: value = Math.min(count - 1, value + 1)
     Accessible.onDecreaseAction: value = Math.max(0, value - 1)
 
-    Component.onCompleted: currentIndex = value
-    onValueChanged: if (currentIndex !== value) currentIndex = value
+    function showValue() {
+        if (currentIndex !== value)
+            currentIndex = value
+        positionViewAtIndex(value, ListView.Center)
+    }
+    Component.onCompleted: showValue()
+    onValueChanged: if (currentIndex !== value) showValue()
     onCurrentIndexChanged: if (currentIndex >= 0 && value !== currentIndex) value = currentIndex
     Keys.onUpPressed: value = Math.max(0, value - 1)
     Keys.onDownPressed: value = Math.min(count - 1, value + 1)
