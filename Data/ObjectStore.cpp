@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <system_error>
@@ -61,6 +62,7 @@ struct ObjectStore::Impl {
     bool attempted = false;
     sqlite3* db = nullptr;
     std::optional<StoreError> loadError;
+    std::optional<std::filesystem::path> damagedKeptAs;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
 
     ~Impl() { close(); }
@@ -202,10 +204,58 @@ struct ObjectStore::Impl {
         });
     }
 
+    // A file SQLite does not take for a database (or finds damaged) holds nothing we can read.
+    static bool isDamaged(const StoreError& error) {
+        const int primary = error.extendedCode & 0xFF;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    }
+
+    // Renames the store file (and any journal beside it) to a dated name nothing else uses.
+    std::optional<std::filesystem::path> keepAside() {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        const std::filesystem::path original = path();
+        std::error_code ec;
+        for (int attempt = 1; attempt < 100; ++attempt) {
+            std::string suffix = ".damaged-" + std::string(stamp);
+            if (attempt > 1)
+                suffix += "-" + std::to_string(attempt);
+            std::filesystem::path kept = original;
+            kept += suffix;
+            if (std::filesystem::exists(kept, ec))
+                continue;
+            std::filesystem::rename(original, kept, ec);
+            if (ec)
+                return std::nullopt;
+            for (const char* journal : {"-journal", "-wal", "-shm"}) {
+                std::filesystem::path from = original, to = kept;
+                from += journal;
+                to += journal;
+                if (std::filesystem::exists(from, ec))
+                    std::filesystem::rename(from, to, ec);
+            }
+            return kept;
+        }
+        return std::nullopt;
+    }
+
     bool loaded() {
         if (!attempted) {
             attempted = true;
             loadError = open();
+            if (loadError && isDamaged(*loadError)) {
+                close();
+                if (auto kept = keepAside()) {
+                    log("The store could not be read (" + loadError->message +
+                        "); it was kept as " + kept->filename().string() +
+                        " and a fresh store was started");
+                    damagedKeptAs = std::move(kept);
+                    loadError = open();
+                }
+            }
             if (loadError) {
                 close();
                 log("Failed to load persistent stores: " + loadError->message);
@@ -230,6 +280,11 @@ std::filesystem::path ObjectStore::storePath() const {
 
 bool ObjectStore::isLoaded() {
     return impl_->loaded();
+}
+
+std::optional<std::filesystem::path> ObjectStore::damagedStoreKeptAs() {
+    impl_->loaded();
+    return impl_->damagedKeptAs;
 }
 
 ObjectStore::FetchResult ObjectStore::fetch(std::string_view sql,

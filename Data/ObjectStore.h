@@ -31,8 +31,10 @@ struct StoreError {
 
 // The app's object store: one SQLite file, <folder>/<name>.sqlite, holding the ProblemLevel and
 // VideoVariationStatus tables. It opens on first use and creates or upgrades its own schema
-// (tracked in PRAGMA user_version). A store that cannot be opened is logged once and then acts
-// empty: reads find nothing and writes are lost, and the app goes on.
+// (tracked in PRAGMA user_version). A store file that is not a database (damaged) is kept aside
+// under a dated name and a fresh store takes its place, so new progress is saved. A store that
+// cannot be opened for another reason (a newer schema, no permission) is never moved: it is
+// logged once and then acts empty (reads find nothing, writes are lost) and the app goes on.
 //
 // Statements are fixed SQL texts, prepared once and run with bound parameters; each write runs
 // in its own transaction. Main thread only.
@@ -50,6 +52,8 @@ public:
     std::filesystem::path storePath() const;
     // Opens the store on first call; false when it could not be opened.
     bool isLoaded();
+    // Where a damaged store file was kept when this store replaced it with a fresh one.
+    std::optional<std::filesystem::path> damagedStoreKeptAs();
 
     struct FetchResult {
         std::vector<SqlRow> rows;

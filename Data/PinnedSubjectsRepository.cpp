@@ -1,6 +1,6 @@
 #include "Data/PinnedSubjectsRepository.h"
 
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 namespace Data {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Data/ObjectStore.h"
-#include "common/Level.h"
+#include "common/types/Level.h"
 
 #include <memory>
 #include <optional>

@@ -19,7 +19,10 @@ AttributedString longDivisionBlock(std::int64_t a, std::int64_t b) {
     std::size_t dB = digits(b);
     std::size_t dA = dividend.size();
 
-    std::string text = blanks(dB + 5) + to_string(a / b) + "\n";
+    // The quotient is right-aligned with the dividend, so each digit stands over the dividend
+    // digit it was worked out at (these divisions leave no remainder).
+    const std::string quotient = to_string(a / b);
+    std::string text = blanks(dB + 5 + dA - quotient.size()) + quotient + "\n";
     text += blanks(dB + 4) + std::string(dA + 2, '-') + "\n";
     text += "  " + to_string(b) + " | " + dividend + "\n";
 

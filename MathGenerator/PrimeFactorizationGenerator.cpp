@@ -129,6 +129,9 @@ std::optional<Factors> primeFactorList(const ExpressionNode& node, const Factors
 bool isFactorizationForm(std::string_view input, std::string_view answer) {
     Numerics::Expression expected(Numerics::fromLatex, std::string(answer));
     Numerics::Expression typed(Numerics::fromLatex, std::string(input));
+    // The error state comes from evaluating: a text that parses but cannot be evaluated fails.
+    expected.evaluate();
+    typed.evaluate();
     if (expected.error() || typed.error())
         return false;
     auto expectedFactors = primeFactorList(*expected.node());

@@ -4,7 +4,6 @@
 #include "foundation/Text.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <utility>
 #include <vector>
@@ -35,22 +34,10 @@ bool isBlank(std::string_view g) {
     return g == " " || g == "\t" || g == "\n" || g == "\r" || g == "\r\n";
 }
 
-std::vector<UChar32> codePoints(std::string_view g) {
-    std::vector<UChar32> result;
-    int32_t i = 0;
-    auto length = static_cast<int32_t>(g.size());
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(g.data(), i, length, c);
-        result.push_back(c);
-    }
-    return result;
-}
-
 // A character that would join a neighbouring character into one cluster once the list is
 // written back (a lone combining mark, half a flag, a Hangul leading consonant, a trailing
 // joiner) cannot be an atom of its own: its atom would not survive a round trip.
-bool standsAlone(const std::vector<UChar32>& cps) {
+bool standsAlone(const std::vector<char32_t>& cps) {
     if (cps.empty())
         return false;
     auto breakClass = [](UChar32 c) {
@@ -78,7 +65,7 @@ bool standsAlone(const std::vector<UChar32>& cps) {
         break;
     }
     std::size_t regionalIndicators = 0;
-    for (UChar32 c : cps) {
+    for (const char32_t c : cps) {
         if (breakClass(c) == U_GCB_REGIONAL_INDICATOR)
             ++regionalIndicators;
         // Viramas join consonants into one cluster in newer segmentation rules.
@@ -329,7 +316,7 @@ private:
         }
         if (g == "&" || g == "#" || g == "$" || g == "%" || g == "}" || g == "^" || g == "_")
             throw BuildError{"Unsupported character " + describe(g)};
-        std::vector<UChar32> cps = codePoints(g);
+        const std::vector<char32_t> cps = Common::codePoints(g);
         if (!standsAlone(cps))
             throw BuildError{"Unsupported character " + describe(g)};
         bool letter = u_hasBinaryProperty(cps.front(), UCHAR_ALPHABETIC);
@@ -587,7 +574,7 @@ private:
                 continue;
             }
             if (g == "$" || g == "&" || g == "#" || g == "%" || g == "^" || g == "_" ||
-                !standsAlone(codePoints(g)))
+                !standsAlone(Common::codePoints(g)))
                 throw BuildError{"Unsupported character " + describe(g) + " in text"};
             ++pos_;
             list.atoms.push_back(atom(MathAtomType::ordinary, std::string(g)));

@@ -3,40 +3,34 @@
 #include "Numerics/IntegerMath.h"
 
 #include "foundation/Fatal.h"
+#include "foundation/FractionMath.h"
 
 namespace Numerics {
 
 namespace {
 
-// 128-bit integers are a compiler extension; __extension__ keeps -Wpedantic quiet about them.
-__extension__ typedef __int128 Int128;
+struct Arith {
+    static std::int64_t add(std::int64_t a, std::int64_t b) { return checkedAdd(a, b); }
+    static std::int64_t subtract(std::int64_t a, std::int64_t b) { return checkedSubtract(a, b); }
+    static std::int64_t multiply(std::int64_t a, std::int64_t b) { return checkedMultiply(a, b); }
+    static std::int64_t divide(std::int64_t a, std::int64_t b) { return checkedDivide(a, b); }
+    static std::int64_t negate(std::int64_t a) { return checkedNegate(a); }
+    static std::int64_t gcd(std::int64_t a, std::int64_t b) { return Numerics::gcd(a, b); }
+};
+using Math = Common::FractionMath<Arith>;
 
-// Sum or difference over the least common multiple of the (positive) denominators.
-Fraction combine(const Fraction& a, const Fraction& b, bool subtracting) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    std::int64_t l =
-        checkedMultiply(x.denominator / gcd(x.denominator, y.denominator), y.denominator);
-    std::int64_t left = checkedMultiply(x.numerator, l / x.denominator);
-    std::int64_t right = checkedMultiply(y.numerator, l / y.denominator);
-    return Fraction(0, subtracting ? checkedSubtract(left, right) : checkedAdd(left, right), l)
-        .normalized();
+Fraction fromParts(Common::FractionParts parts) {
+    return Fraction(0, parts.numerator, parts.denominator);
+}
+
+Common::FractionParts partsOf(const Fraction& f) {
+    return Math::normalized(f.wholeNumber, f.numerator, f.denominator);
 }
 
 } // namespace
 
 Fraction Fraction::normalized() const {
-    std::int64_t combined = checkedAdd(numerator, checkedMultiply(wholeNumber, denominator));
-    if (combined == 0 || denominator == 0)
-        return Fraction(0, 0, 1);
-    std::int64_t g = gcd(combined, denominator);
-    std::int64_t n = combined / g;
-    std::int64_t d = denominator / g;
-    if (d < 0) {
-        n = checkedNegate(n);
-        d = checkedNegate(d);
-    }
-    return Fraction(0, n, d);
+    return fromParts(partsOf(*this));
 }
 
 bool Fraction::isNegative() const {
@@ -69,27 +63,19 @@ std::string Fraction::latex(bool forceFraction) const {
 }
 
 Fraction operator+(const Fraction& a, const Fraction& b) {
-    return combine(a, b, false);
+    return fromParts(Math::combine(partsOf(a), partsOf(b), false));
 }
 
 Fraction operator-(const Fraction& a, const Fraction& b) {
-    return combine(a, b, true);
+    return fromParts(Math::combine(partsOf(a), partsOf(b), true));
 }
 
 Fraction operator*(const Fraction& a, const Fraction& b) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    return Fraction(0, checkedMultiply(x.numerator, y.numerator),
-                    checkedMultiply(x.denominator, y.denominator))
-        .normalized();
+    return fromParts(Math::product(partsOf(a), partsOf(b)));
 }
 
 Fraction operator/(const Fraction& a, const Fraction& b) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    return Fraction(0, checkedMultiply(x.numerator, y.denominator),
-                    checkedMultiply(x.denominator, y.numerator))
-        .normalized();
+    return fromParts(Math::quotient(partsOf(a), partsOf(b)));
 }
 
 bool operator==(const Fraction& a, const Fraction& b) {
@@ -97,12 +83,7 @@ bool operator==(const Fraction& a, const Fraction& b) {
 }
 
 std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    // Cross products in 128 bits cannot overflow, so ordering never stops the program.
-    Int128 left = static_cast<Int128>(x.numerator) * y.denominator;
-    Int128 right = static_cast<Int128>(y.numerator) * x.denominator;
-    return left <=> right;
+    return Math::compare(partsOf(a), partsOf(b));
 }
 
 } // namespace Numerics

@@ -17,11 +17,10 @@ bool isDigit(std::string_view c) {
 std::size_t validUtf8Prefix(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        if (i + len > text.size() || !Common::isValidUtf8(text.substr(i, len)))
+        const Common::Utf8CodePoint cp = Common::decodeUtf8(text, i);
+        if (!cp.valid)
             break;
-        i += len;
+        i += cp.length;
     }
     return i;
 }

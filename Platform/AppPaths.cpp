@@ -5,8 +5,15 @@
 
 namespace Platform {
 
-AppPaths AppPaths::standard() {
-    return at(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+std::optional<AppPaths> AppPaths::standard() {
+    return fromLocation(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+std::optional<AppPaths> AppPaths::fromLocation(const QString& location) {
+    // An empty location would otherwise resolve to the working folder.
+    if (location.isEmpty())
+        return std::nullopt;
+    return at(location);
 }
 
 AppPaths AppPaths::at(const QString& dir) {

@@ -1,4 +1,5 @@
 #include "Platform/Links.h"
+#include "Platform/QtText.h"
 
 #include <QDesktopServices>
 
@@ -35,8 +36,7 @@ const LinkEntry& entry(Link link) {
 }
 
 QUrl toUrl(std::string_view text) {
-    return QUrl(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                QUrl::StrictMode);
+    return QUrl(toQString(text), QUrl::StrictMode);
 }
 
 } // namespace

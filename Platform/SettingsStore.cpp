@@ -1,16 +1,9 @@
 #include "Platform/SettingsStore.h"
+#include "Platform/QtText.h"
 
 #include <QSettings>
 
 namespace Platform {
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 SettingsStore::SettingsStore(const QString& iniFile, const QString& group)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)), group_(group) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/KeyValueStore.h"
+#include "common/types/KeyValueStore.h"
 
 #include <QString>
 

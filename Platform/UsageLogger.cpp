@@ -1,4 +1,5 @@
 #include "Platform/UsageLogger.h"
+#include "Platform/QtText.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,14 +15,6 @@
 #include <unistd.h>
 
 namespace Platform {
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 JsonLinesUsageLogger::JsonLinesUsageLogger(QString file, QString crashLog, Clock clock)
     : fileName_(std::move(file)), crashLogName_(std::move(crashLog)), clock_(std::move(clock)) {

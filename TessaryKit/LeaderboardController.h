@@ -2,7 +2,7 @@
 
 #include "Data/LeaderboardRepository.h"
 #include "common/AppAnalytics.h"
-#include "common/KeyValueStore.h"
+#include "common/types/KeyValueStore.h"
 
 #include <QObject>
 #include <QVariantList>

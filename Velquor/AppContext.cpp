@@ -1,7 +1,7 @@
 #include "Velquor/AppContext.h"
 
 #include "Velquor/catalog/Catalog.h"
-#include "common/Level.h"
+#include "common/types/Level.h"
 
 #include <charconv>
 #include <cmath>

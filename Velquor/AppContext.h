@@ -8,13 +8,13 @@
 #include "Velquor/AppOptions.h"
 #include "common/AllSubjectVariations.h"
 #include "common/AppAnalytics.h"
-#include "common/KeyValueStore.h"
 #include "common/MainQueue.h"
 #include "common/NotificationCenter.h"
 #include "common/NotificationModel.h"
 #include "common/NotificationScheduler.h"
 #include "common/ReviewHandler.h"
-#include "common/SettingsKeys.h"
+#include "common/types/KeyValueStore.h"
+#include "common/types/SettingsKeys.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +52,10 @@ public:
     Data::VideoVariationRepository& videoVariations() const { return *videoVariations_; }
     Common::AppAnalytics& analytics() const { return *analytics_; }
     bool openCompanionApp() const;
+    // Set when the store file was damaged and a fresh one took its place this run.
+    std::optional<std::filesystem::path> damagedStoreKeptAs() const {
+        return services_.objectStore->damagedStoreKeptAs();
+    }
 
     const std::shared_ptr<Common::KeyValueStore>& sharedSettings() const {
         return services_.settings;

@@ -39,6 +39,11 @@ AppController::AppController(std::shared_ptr<AppContext> context, Route initialR
     leaderboard_ = new TessaryKit::LocalLeaderboardController(
         context_->leaderboard(), context_->sharedSettings(), context_->sharedAnalytics(), {},
         this);
+    // The subjects model has read the levels, so the store has been opened by now.
+    if (context_->damagedStoreKeptAs()) {
+        storeNotice_ = tr("Your trophies could not be read, so Quennet has started a fresh "
+                          "record. The old file was kept in case it can be rescued.");
+    }
 }
 
 QString AppController::initialScreen() const {
@@ -53,6 +58,13 @@ QString AppController::initialScreen() const {
         break;
     }
     return initialRoute_.isVariations() ? QStringLiteral("variations") : QStringLiteral("subjects");
+}
+
+void AppController::dismissStoreNotice() {
+    if (storeNotice_.isEmpty())
+        return;
+    storeNotice_.clear();
+    emit storeNoticeChanged();
 }
 
 VariationsModel* AppController::variationsModel(const QString& subject, const QString& chapter) {

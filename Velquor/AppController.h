@@ -57,6 +57,8 @@ class AppController : public QObject {
     Q_PROPERTY(TessaryKit::LeaderboardController* leaderboard READ leaderboard CONSTANT)
     Q_PROPERTY(Velquor::AppPrompts* prompts READ prompts CONSTANT)
     Q_PROPERTY(bool offerSignIn READ offerSignIn CONSTANT)
+    // Said once, when a damaged store was put aside and a fresh one started; empty otherwise.
+    Q_PROPERTY(QString storeNotice READ storeNotice NOTIFY storeNoticeChanged)
 
 public:
     AppController(std::shared_ptr<AppContext> context, Route initialRoute = {},
@@ -84,8 +86,14 @@ public:
     // The subjects screen's video-channel button: logs "open_youtube_channel_main".
     Q_INVOKABLE void openVideoChannel();
 
+    QString storeNotice() const { return storeNotice_; }
+    Q_INVOKABLE void dismissStoreNotice();
+
     const std::shared_ptr<AppContext>& context() const { return context_; }
     const AppPlatform& platform() const { return platform_; }
+
+signals:
+    void storeNoticeChanged();
 
 private:
     std::shared_ptr<AppContext> context_;
@@ -93,6 +101,7 @@ private:
     AppPlatform platform_;
     SubjectsModel* subjects_;
     TessaryKit::LocalLeaderboardController* leaderboard_;
+    QString storeNotice_;
 };
 
 // Our QML modules keep their qmldir files at qrc:/<Module>/, which Qt 6.4 does not search by

@@ -95,6 +95,57 @@ Window {
         }
     }
 
+    // A gentle word, once, when the saved trophies could not be read.
+    Rectangle {
+        id: storeNotice
+        objectName: "storeNotice"
+        visible: window.app.storeNotice !== ""
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        height: noticeColumn.implicitHeight + 24
+        radius: Theme.cornerRadius
+        color: Theme.secondarySystemBackground
+        border.color: Theme.separator
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: window.app.storeNotice
+
+        Column {
+            id: noticeColumn
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+            spacing: 8
+            Text {
+                width: parent.width
+                text: window.app.storeNotice
+                wrapMode: Text.Wrap
+                color: Theme.label
+                font.pixelSize: 15 * Theme.fontScale
+            }
+            T.Button {
+                id: noticeOk
+                objectName: "storeNoticeOk"
+                anchors.right: parent.right
+                implicitWidth: Math.max(Theme.minimumTouchTarget, okLabel.implicitWidth + 24)
+                implicitHeight: Theme.minimumTouchTarget
+                Accessible.name: "OK"
+                onClicked: window.app.dismissStoreNotice()
+                contentItem: Text {
+                    id: okLabel
+                    text: "OK"
+                    color: Theme.systemBlue
+                    font.pixelSize: 17 * Theme.fontScale
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: "transparent"
+                    border.width: noticeOk.visualFocus ? 2 : 0
+                    border.color: Theme.systemBlue
+                }
+            }
+        }
+    }
+
     Component {
         id: leaderboardScreen
         LeaderboardScreen {

@@ -1,4 +1,5 @@
 #include "Velquor/SubjectsModel.h"
+#include "Platform/QtText.h"
 
 #include "common/Variation.h"
 
@@ -7,7 +8,7 @@ namespace Velquor {
 namespace {
 
 QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return Platform::toQString(text);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ Row {
                 text: entry.modelData.count + " "
                 color: TrophyColors.color(entry.modelData.level)
                 font.pixelSize: 18 * Theme.fontScale
-                font.weight: Font.DemiBold
+                font.weight: Font.Normal
             }
         }
     }

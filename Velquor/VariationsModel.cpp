@@ -1,4 +1,5 @@
 #include "Velquor/VariationsModel.h"
+#include "Platform/QtText.h"
 
 #include "Velquor/VariationGrid.h"
 #include "common/Variation.h"
@@ -11,7 +12,7 @@ namespace Velquor {
 namespace {
 
 QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return Platform::toQString(text);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velquor/AppContext.h"
-#include "common/Level.h"
+#include "common/types/Level.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

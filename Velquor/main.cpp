@@ -2,6 +2,7 @@
 // once, wires the services and shows the subjects screen inside the navigation stack.
 
 #include "Platform/AppPaths.h"
+#include "Platform/QtText.h"
 #include "Platform/Links.h"
 #include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"
@@ -13,7 +14,7 @@
 #include "Velquor/AppPrompts.h"
 #include "Velquor/AppearanceController.h"
 #include "Velquor/catalog/Catalog.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 #include "ui-kit/Theme.h"
 
 #include <QGuiApplication>
@@ -116,9 +117,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Quennet"));
     QGuiApplication::setOrganizationName(QStringLiteral("ostrel"));
 
-    const auto paths = options.dataDir
-                           ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))
-                           : Platform::AppPaths::standard();
+    const auto located = options.dataDir
+                             ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))
+                             : Platform::AppPaths::standard();
+    if (!located) {
+        std::fprintf(stderr, "quennet: Unable to resolve document directory\n");
+        return 1;
+    }
+    const Platform::AppPaths& paths = *located;
     if (!paths.ensureExists()) {
         std::fprintf(stderr, "quennet: cannot make the data folder %s\n",
                      qPrintable(paths.dataDir));
@@ -148,9 +154,7 @@ int main(int argc, char* argv[]) {
         settings,
         std::make_shared<Platform::SettingsStore>(
             paths.settingsFile(),
-            QString::fromUtf8(
-                Common::SettingsKeys::pinnedSubjectsSuite.data(),
-                static_cast<qsizetype>(Common::SettingsKeys::pinnedSubjectsSuite.size()))),
+            Platform::toQString(Common::SettingsKeys::pinnedSubjectsSuite)),
         std::make_shared<Data::ObjectStore>(paths.dataDir.toStdString()),
         logger,
         [links] { return links->open(Platform::Link::companionApp); },

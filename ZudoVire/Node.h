@@ -1,11 +1,13 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ZudoVire {
+
+struct OptionValue; // ZudoVire/WidgetOptions.h
+
 
 enum class NodeKind {
     heading,
@@ -74,12 +76,12 @@ struct BlockMath final : BlockNode {
 
 // A reference to an answer widget. `options` is empty when the statement passed none for `id`.
 struct WidgetNode final : BlockNode {
-    WidgetNode(std::string id, std::string name, std::any options)
+    WidgetNode(std::string id, std::string name, std::shared_ptr<const OptionValue> options)
         : BlockNode(NodeKind::widget), id(std::move(id)), name(std::move(name)),
           options(std::move(options)) {}
     std::string id;
     std::string name;
-    std::any options;
+    std::shared_ptr<const OptionValue> options;
     void describe(std::string& out, int indent) const override;
 };
 

@@ -46,9 +46,10 @@ public:
     }
     std::size_t size() const { return count_; }
     // Lengthens the whole match (capture 0) to `end` bytes from the subject's start.
-    void extendMatchTo(std::size_t end) {
-        if (count_ > 0 && end > end_[0] && end <= subject_.size())
-            end_[0] = end;
+    void extendMatchTo(std::size_t end) { extendGroupTo(0, end); }
+    void extendGroupTo(std::size_t group, std::size_t end) {
+        if (group < count_ && end > end_[group] && end <= subject_.size())
+            end_[group] = end;
     }
 
 private:

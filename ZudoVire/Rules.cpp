@@ -56,18 +56,12 @@ constexpr bool isAsciiWord(unsigned char c) {
 
 // The code point at `i` of valid UTF-8 and its length in bytes (never past the end).
 std::size_t decodeAt(std::string_view s, std::size_t i, char32_t& cp) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    len = std::min(len, s.size() - i);
-    cp = len == 1 ? b : b & (0x7Fu >> len);
-    for (std::size_t k = 1; k < len; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return len;
+    const Common::Utf8CodePoint decoded = Common::decodeUtf8(s, i);
+    cp = decoded.value;
+    return decoded.length;
 }
 std::size_t lengthAt(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    return std::min(len, s.size() - i);
+    return Common::decodeUtf8(s, i).length;
 }
 
 // False for every code point above ASCII that is not white space to the patterns (the space
@@ -385,7 +379,7 @@ bool WidgetRule::matchInto(std::string_view s, ParsingState state, Captures& out
 }
 BlockNodePtr WidgetRule::makeNode(const Captures& c, const Parser& parser) const {
     std::string_view id = c[1];
-    std::any options;
+    std::shared_ptr<const OptionValue> options;
     for (const auto& entry : parser.widgets()) {
         if (entry.id == id) {
             options = entry.options;
@@ -482,9 +476,16 @@ bool EscapeRule::matchInto(std::string_view s, ParsingState state, Captures& out
     }
     char32_t cp;
     const std::size_t len = decodeAt(s, 1, cp);
-    if (mayBeUnicodeSpace(cp))
-        return patternMatch(s, state, out);
-    out.assign(s, {{0, 1 + len}, {1, 1 + len}});
+    if (mayBeUnicodeSpace(cp)) {
+        if (!patternMatch(s, state, out))
+            return false;
+    } else {
+        out.assign(s, {{0, 1 + len}, {1, 1 + len}});
+    }
+    // The escaped character is a whole user-perceived one: an emoji keeps its modifiers.
+    const std::size_t end = Common::graphemeBoundaryAtOrAfter(s, out[0].size());
+    out.extendGroupTo(0, end);
+    out.extendGroupTo(1, end);
     return true;
 }
 InlineNodePtr EscapeRule::makeNode(const Captures& c, const Parser&) const {

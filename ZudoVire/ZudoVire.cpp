@@ -33,7 +33,10 @@ std::string Uuid::string() const {
     return buffer;
 }
 
-ZudoVire::ZudoVire(std::string content, std::vector<WidgetOptions> widgets)
+ZudoVire::ZudoVire(std::string content)
+    : ZudoVire(std::move(content), std::vector<WidgetOptions>{}) {}
+
+ZudoVire::ZudoVire(std::string content, const std::vector<WidgetOptions>& widgets)
     : id_(Uuid::random()),
       root_(std::make_shared<const std::vector<BlockNodePtr>>(parse(content, widgets))) {
     content_ = std::make_shared<const std::string>(std::move(content));
@@ -81,8 +84,26 @@ bool isValidUtf8(std::string_view s) {
 
 } // namespace
 
+std::vector<const WidgetNode*> ZudoVire::widgetNodes() const {
+    std::vector<const WidgetNode*> found;
+    auto collect = [&found](const std::vector<BlockNodePtr>& blocks, auto& self) -> void {
+        for (const auto& block : blocks) {
+            if (block->kind() == NodeKind::widget)
+                found.push_back(static_cast<const WidgetNode*>(block.get()));
+            else if (block->kind() == NodeKind::blockquote)
+                self(static_cast<const Blockquote&>(*block).content, self);
+        }
+    };
+    collect(root(), collect);
+    return found;
+}
+
+std::vector<BlockNodePtr> ZudoVire::parse(std::string_view content) {
+    return parse(content, std::vector<WidgetOptions>{});
+}
+
 std::vector<BlockNodePtr> ZudoVire::parse(std::string_view content,
-                                          std::span<const WidgetOptions> widgets) {
+                                          const std::vector<WidgetOptions>& widgets) {
     if (!isValidUtf8(content)) throw ParseError("Content is not valid UTF-8");
     Parser parser(widgets);
     if (content.ends_with("\n\n")) return parser.parseBlocks(content);

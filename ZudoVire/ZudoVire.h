@@ -2,7 +2,6 @@
 
 #include "ZudoVire/Node.h"
 #include "ZudoVire/Regex.h"
-#include "ZudoVire/WidgetOptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +11,8 @@
 #include <vector>
 
 namespace ZudoVire {
+
+struct WidgetOptions; // ZudoVire/WidgetOptions.h
 
 struct Uuid {
     std::uint64_t high = 0;
@@ -27,7 +28,8 @@ struct Uuid {
 class ZudoVire {
 public:
     // Parses the text with the widget options its references bind to. Throws ParseError.
-    explicit ZudoVire(std::string content, std::vector<WidgetOptions> widgets = {});
+    explicit ZudoVire(std::string content);
+    ZudoVire(std::string content, const std::vector<WidgetOptions>& widgets);
     // An already built tree; nothing is parsed.
     ZudoVire(std::string content, std::vector<BlockNodePtr> root);
 
@@ -38,10 +40,14 @@ public:
     // The root nodes' descriptions joined by "\n".
     std::string description() const;
 
+    // The widget references in reading order, those inside block quotes included.
+    std::vector<const WidgetNode*> widgetNodes() const;
+
     // The block nodes of a text (two newlines are appended when it does not end with them).
     // Throws ParseError with "No matching rule for content: \"...\"" or on invalid UTF-8.
+    static std::vector<BlockNodePtr> parse(std::string_view content);
     static std::vector<BlockNodePtr> parse(std::string_view content,
-                                           std::span<const WidgetOptions> widgets = {});
+                                           const std::vector<WidgetOptions>& widgets);
 
     friend bool operator==(const ZudoVire& a, const ZudoVire& b) { return a.id_ == b.id_; }
 

@@ -1,6 +1,6 @@
 #include "common/NotificationModel.h"
 
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 namespace Common {
 

@@ -1,6 +1,6 @@
 #include "common/ReviewHandler.h"
 
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AppAnalytics.h"
-#include "common/KeyValueStore.h"
+#include "common/types/KeyValueStore.h"
 
 #include <memory>
 

@@ -66,38 +66,60 @@ template <typename Visit> void forEachBoundary(std::string_view text, Visit visi
 
 } // namespace
 
+Utf8CodePoint decodeUtf8(std::string_view s, std::size_t i) noexcept {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return {b, 1, true};
+    std::size_t len;
+    // The range of the second byte narrows for the leads that could start an overlong form, a
+    // surrogate or a value past U+10FFFF; later bytes are plain continuation bytes.
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return {U'\uFFFD', 1, false};
+    }
+    char32_t cp = b & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+        if (i + k >= s.size()) return {U'\uFFFD', k, false};
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if (c < low || c > high) return {U'\uFFFD', k, false};
+        low = 0x80;
+        high = 0xBF;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, len, true};
+}
+
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8CodePoint cp = decodeUtf8(text, i);
+        result.push_back(cp.value);
+        i += cp.length;
+    }
+    return result;
+}
+
 bool isValidUtf8(std::string_view s) noexcept {
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n) {
-        auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
         }
-        std::size_t len;
-        char32_t min;
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-            min = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            min = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            min = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        char32_t cp = b & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
+        const Utf8CodePoint cp = decodeUtf8(s, i);
+        if (!cp.valid) return false;
+        i += cp.length;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "fraction-kit/Fraction.h"
 
 #include "foundation/CheckedMath.h"
+#include "foundation/FractionMath.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -11,9 +12,6 @@
 namespace Rerodi {
 
 namespace {
-
-// 128-bit integers are a compiler extension; __extension__ keeps -Wpedantic quiet about them.
-__extension__ typedef __int128 Int128;
 
 constexpr std::string_view overflow = "Fraction: integer overflow";
 constexpr std::string_view byZero = "Fraction: division by zero";
@@ -53,20 +51,28 @@ std::int64_t signedGcd(std::int64_t a, std::int64_t b) {
     return a;
 }
 
+struct Arith {
+    static std::int64_t add(std::int64_t a, std::int64_t b) { return Rerodi::add(a, b); }
+    static std::int64_t subtract(std::int64_t a, std::int64_t b) { return Rerodi::subtract(a, b); }
+    static std::int64_t multiply(std::int64_t a, std::int64_t b) { return Rerodi::multiply(a, b); }
+    static std::int64_t divide(std::int64_t a, std::int64_t b) { return Rerodi::divide(a, b); }
+    static std::int64_t negate(std::int64_t a) { return Rerodi::negate(a); }
+    static std::int64_t gcd(std::int64_t a, std::int64_t b) { return signedGcd(a, b); }
+};
+using Math = Common::FractionMath<Arith>;
+
+Fraction fromParts(Common::FractionParts parts) {
+    return Fraction(0, parts.numerator, parts.denominator);
+}
+
+Common::FractionParts partsOf(const Fraction& f) {
+    return Math::normalized(f.whole, f.numerator, f.denominator);
+}
+
 } // namespace
 
 Fraction Fraction::normalized() const {
-    std::int64_t combined = add(numerator, multiply(whole, denominator));
-    if (combined == 0 || denominator == 0)
-        return Fraction(0, 0, 1);
-    std::int64_t g = signedGcd(combined, denominator);
-    std::int64_t n = divide(combined, g);
-    std::int64_t d = divide(denominator, g);
-    if (d < 0) {
-        n = negate(n);
-        d = negate(d);
-    }
-    return Fraction(0, n, d);
+    return fromParts(partsOf(*this));
 }
 
 bool Fraction::isWholeNumber() const {
@@ -127,41 +133,20 @@ std::string Fraction::latex() const {
     return text + "\\frac{" + std::to_string(numerator) + "}{" + std::to_string(denominator) + "}";
 }
 
-namespace {
-
-// Sum or difference over the least common multiple of the (positive) denominators.
-Fraction combine(const Fraction& a, const Fraction& b, bool subtracting) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    std::int64_t lcm =
-        multiply(divide(x.denominator, signedGcd(x.denominator, y.denominator)), y.denominator);
-    std::int64_t left = multiply(x.numerator, divide(lcm, x.denominator));
-    std::int64_t right = multiply(y.numerator, divide(lcm, y.denominator));
-    return Fraction(0, subtracting ? subtract(left, right) : add(left, right), lcm).normalized();
-}
-
-} // namespace
-
 Fraction operator+(const Fraction& a, const Fraction& b) {
-    return combine(a, b, false);
+    return fromParts(Math::combine(partsOf(a), partsOf(b), false));
 }
 
 Fraction operator-(const Fraction& a, const Fraction& b) {
-    return combine(a, b, true);
+    return fromParts(Math::combine(partsOf(a), partsOf(b), true));
 }
 
 Fraction operator*(const Fraction& a, const Fraction& b) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    return Fraction(0, multiply(x.numerator, y.numerator), multiply(x.denominator, y.denominator))
-        .normalized();
+    return fromParts(Math::product(partsOf(a), partsOf(b)));
 }
 
 Fraction operator/(const Fraction& a, const Fraction& b) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    return Fraction(0, multiply(x.numerator, y.denominator), multiply(x.denominator, y.numerator))
-        .normalized();
+    return fromParts(Math::quotient(partsOf(a), partsOf(b)));
 }
 
 bool operator==(const Fraction& a, const Fraction& b) {
@@ -169,12 +154,7 @@ bool operator==(const Fraction& a, const Fraction& b) {
 }
 
 std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
-    Fraction x = a.normalized();
-    Fraction y = b.normalized();
-    // Cross products in 128 bits cannot overflow, so ordering never stops the program.
-    Int128 left = static_cast<Int128>(x.numerator) * y.denominator;
-    Int128 right = static_cast<Int128>(y.numerator) * x.denominator;
-    return left <=> right;
+    return Math::compare(partsOf(a), partsOf(b));
 }
 
 // Parsing.

@@ -12,10 +12,8 @@
 #include "MathGenerator/FractionMultiplyGenerator.h"
 #include "MathGenerator/FractionSimplifyGenerator.h"
 #include "MathGenerator/FractionSubtractGenerator.h"
-#include "ZudoVire/MathWidgetOptions.h"
-#include "ZudoVire/Node.h"
+#include "ZudoVire/WidgetKinds.h"
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -46,11 +44,8 @@ const std::vector<std::shared_ptr<const ProblemGenerator>>& generators() {
 }
 
 const ZudoVire::MathInputWidgetOptions* mathInput(const Problem& problem) {
-    for (const auto& block : problem.statement().root()) {
-        if (block->kind() != ZudoVire::NodeKind::widget)
-            continue;
-        const auto& widget = static_cast<const ZudoVire::WidgetNode&>(*block);
-        if (const auto* options = std::any_cast<ZudoVire::MathInputWidgetOptions>(&widget.options))
+    for (const auto* widget : problem.statement().widgetNodes()) {
+        if (const auto* options = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(*widget))
             return options;
     }
     return nullptr;

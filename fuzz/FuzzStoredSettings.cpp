@@ -1,9 +1,9 @@
 // Any bytes as a stored settings or level text: the readers give a value or nothing, never stop
 // the program, and what they give reads back the same from its own text form.
-#include "common/KeyValueStore.h"
-#include "common/Level.h"
+#include "common/types/KeyValueStore.h"
+#include "common/types/Level.h"
 #include "common/NotificationModel.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 #include "common/TimeOfDay.h"
 
 #include <cstddef>

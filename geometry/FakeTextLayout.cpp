@@ -1,5 +1,7 @@
 #include "geometry/FakeTextLayout.h"
 
+#include "foundation/Text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -7,14 +9,11 @@ namespace Geometry {
 
 namespace {
 
-// Starts of the UTF-8 code points (a continuation byte never starts one).
+// Starts of the UTF-8 code points.
 std::vector<std::size_t> codePointStarts(const std::string& text) {
     std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<std::uint8_t>(text[i]) & 0xC0) != 0x80) {
-            starts.push_back(i);
-        }
-    }
+    for (std::size_t i = 0; i < text.size(); i += Common::decodeUtf8(text, i).length)
+        starts.push_back(i);
     return starts;
 }
 

@@ -21,6 +21,21 @@ std::optional<std::int64_t> parseCount(std::string_view text) {
     return value;
 }
 
+// A whole number from 0 to 2^64 - 1 written with ASCII digits alone.
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (__builtin_mul_overflow(value, 10u, &value) ||
+            __builtin_add_overflow(value, static_cast<unsigned>(c - '0'), &value))
+            return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 std::string printable(std::string_view text) {
@@ -69,6 +84,16 @@ parseGenerateArguments(std::span<const std::string_view> args) {
                        std::to_string(maxGenerateCount) + ", not '" + printable(args[i]) + "'";
             }
             parsed.count = *count;
+        } else if (!optionsEnded && arg == "--seed") {
+            if (!hasValue)
+                return std::string("generate: --seed needs a number");
+            const auto seed = parseSeed(args[++i]);
+            if (!seed) {
+                return "generate: --seed takes a whole number from 0 to 18446744073709551615, "
+                       "not '" +
+                       printable(args[i]) + "'";
+            }
+            parsed.seed = *seed;
         } else if (!optionsEnded && arg == "--try") {
             if (!hasValue)
                 return std::string("generate: --try needs a TEXT");

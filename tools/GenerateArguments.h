@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 
 namespace Cli {
 
-// What `quennet-cli generate KEY [-n N] [--try TEXT]...` asks for.
+// What `quennet-cli generate KEY [-n N] [--seed N] [--try TEXT]...` asks for.
 struct GenerateArguments {
     std::string key;
     std::int64_t count = 1;
     std::vector<std::string> tries;
+    // Repeatable draws: the same seed gives the same problems.
+    std::optional<std::uint64_t> seed;
 };
 
 // The largest N that -n takes: enough for any content check, small enough to stop a typo of a

@@ -3,6 +3,7 @@
 
 #include "MathGenerator/Explanation.h"
 #include "MathGenerator/Problem.h"
+#include "MathGenerator/ProblemGenerator.h"
 #include "Velquor/catalog/Catalog.h"
 #include "ZudoVire/CoreWidgetOptions.h"
 #include "ZudoVire/MathWidgetOptions.h"
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <optional>
 #include <iostream>
 
 namespace Cli {
@@ -19,28 +21,11 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The widget references of a document in reading order, blockquotes included.
-void collectWidgets(const std::vector<ZudoVire::BlockNodePtr>& blocks,
-                    std::vector<const ZudoVire::WidgetNode*>& out) {
-    for (const auto& block : blocks) {
-        if (const auto* widget = dynamic_cast<const ZudoVire::WidgetNode*>(block.get()))
-            out.push_back(widget);
-        else if (const auto* quote = dynamic_cast<const ZudoVire::Blockquote*>(block.get()))
-            collectWidgets(quote->content, out);
-    }
-}
-
-std::vector<const ZudoVire::WidgetNode*> widgetsOf(const ZudoVire::ZudoVire& document) {
-    std::vector<const ZudoVire::WidgetNode*> widgets;
-    collectWidgets(document.root(), widgets);
-    return widgets;
-}
-
 json widgetsJson(const ZudoVire::ZudoVire& document);
 
 // An item of a choice, orderer or matcher: its text, or its text and widgets when it has any.
 json documentJson(const ZudoVire::ZudoVire& document) {
-    if (widgetsOf(document).empty())
+    if (document.widgetNodes().empty())
         return document.content();
     return {{"content", document.content()}, {"widgets", widgetsJson(document)}};
 }
@@ -86,66 +71,74 @@ json widgetJson(const ZudoVire::WidgetNode& node) {
     const ZudoVire::WidgetKind* kind = ZudoVire::widgetKindOfRecord(node.options);
     // A reference the statement bound to nothing (or to a foreign value) has no kind.
     out["kind"] = kind ? json(kind->recordName) : json(nullptr);
-    const std::any& options = node.options;
-    if (const auto* o = std::any_cast<ZudoVire::MathInputWidgetOptions>(&options)) {
-        out["answer"] = o->answer;
-        out["width"] = optionalJson(o->width);
-    } else if (const auto* o = std::any_cast<ZudoVire::ChoicesWidgetOptions>(&options)) {
-        out["choices"] = documentsJson(o->choices);
-        const auto index = o->answerIndex();
-        out["answerIndex"] = index ? json(*index) : json(nullptr);
-        out["checkMode"] = ZudoVire::name(o->checkMode);
-        out["compactVertical"] = o->compactVertical;
-    } else if (const auto* o = std::any_cast<ZudoVire::OrdererWidgetOptions>(&options)) {
-        out["items"] = documentsJson(o->items);
-        out["answer"] = documentsJson(o->answer);
-        out["vertical"] = o->vertical;
-        out["frameConstraints"] = frameConstraintsJson(o->frameConstraints);
-    } else if (const auto* o = std::any_cast<ZudoVire::MatcherWidgetOptions>(&options)) {
-        out["left"] = documentsJson(o->left);
-        out["right"] = documentsJson(o->right);
-        out["answer"] = documentsJson(o->answer);
-        out["vertical"] = o->vertical;
-        out["frameConstraints"] = frameConstraintsJson(o->frameConstraints);
-    } else if (const auto* o = std::any_cast<ZudoVire::CheckWidgetOptions>(&options)) {
-        out["showTryAgain"] = o->showTryAgain;
-        out["showReveal"] = o->showReveal;
-    } else if (const auto* o = std::any_cast<ZudoVire::NumberFrameWidgetOptions>(&options)) {
-        out["showNumbers"] = o->showNumbers;
-        auto grid = json::array();
-        for (const auto& row : o->grid) {
-            auto cells = json::array();
-            for (const auto& item : row)
-                cells.push_back(gridItemJson(item));
-            grid.push_back(std::move(cells));
-        }
-        out["grid"] = std::move(grid);
-    } else if (const auto* o = std::any_cast<ZudoVire::KeyboardInputWidgetOptions>(&options)) {
-        out["answer"] = o->answer;
-        out["exampleAnswer"] = o->exampleAnswer;
-        out["checkMode"] = ZudoVire::name(o->checkMode);
-        out["checkButton"] = ZudoVire::name(o->checkButton);
-    } else if (const auto* o = std::any_cast<ZudoVire::FractionChocoWidgetOptions>(&options)) {
-        addFractionShape(out, *o);
-    } else if (const auto* o = std::any_cast<ZudoVire::FractionPizzaWidgetOptions>(&options)) {
-        addFractionShape(out, *o);
-    } else if (const auto* o = std::any_cast<ZudoVire::FractionNumLineWidgetOptions>(&options)) {
-        out["fraction"] = o->fraction.description();
-        out["answerFraction"] = o->answerFraction.description();
-        out["range"] = {{"lowerBound", o->range.lowerBound}, {"upperBound", o->range.upperBound}};
-        out["fractionText"] = o->fractionText ? json(*o->fractionText) : json(nullptr);
-        out["isInteractive"] = o->isInteractive;
-        out["showPoint"] = o->showPoint;
-        out["showDivisions"] = o->showDivisions;
-        out["maxDivisions"] = o->maxDivisions;
-        out["flashPoint"] = o->flashPoint;
-    }
+    if (!node.options)
+        return out;
+    std::visit(
+        [&out](const auto& o) {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, ZudoVire::MathInputWidgetOptions>) {
+                out["answer"] = o.answer;
+                out["width"] = optionalJson(o.width);
+            } else if constexpr (std::is_same_v<T, ZudoVire::ChoicesWidgetOptions>) {
+                out["choices"] = documentsJson(o.choices);
+                const auto index = o.answerIndex();
+                out["answerIndex"] = index ? json(*index) : json(nullptr);
+                out["checkMode"] = ZudoVire::name(o.checkMode);
+                out["compactVertical"] = o.compactVertical;
+            } else if constexpr (std::is_same_v<T, ZudoVire::OrdererWidgetOptions>) {
+                out["items"] = documentsJson(o.items);
+                out["answer"] = documentsJson(o.answer);
+                out["vertical"] = o.vertical;
+                out["frameConstraints"] = frameConstraintsJson(o.frameConstraints);
+            } else if constexpr (std::is_same_v<T, ZudoVire::MatcherWidgetOptions>) {
+                out["left"] = documentsJson(o.left);
+                out["right"] = documentsJson(o.right);
+                out["answer"] = documentsJson(o.answer);
+                out["vertical"] = o.vertical;
+                out["frameConstraints"] = frameConstraintsJson(o.frameConstraints);
+            } else if constexpr (std::is_same_v<T, ZudoVire::CheckWidgetOptions>) {
+                out["showTryAgain"] = o.showTryAgain;
+                out["showReveal"] = o.showReveal;
+            } else if constexpr (std::is_same_v<T, ZudoVire::NumberFrameWidgetOptions>) {
+                out["showNumbers"] = o.showNumbers;
+                auto grid = json::array();
+                for (const auto& row : o.grid) {
+                    auto cells = json::array();
+                    for (const auto& item : row)
+                        cells.push_back(gridItemJson(item));
+                    grid.push_back(std::move(cells));
+                }
+                out["grid"] = std::move(grid);
+            } else if constexpr (std::is_same_v<T, ZudoVire::KeyboardInputWidgetOptions>) {
+                out["answer"] = o.answer;
+                out["exampleAnswer"] = o.exampleAnswer;
+                out["checkMode"] = ZudoVire::name(o.checkMode);
+                out["checkButton"] = ZudoVire::name(o.checkButton);
+            } else if constexpr (std::is_same_v<T, ZudoVire::FractionChocoWidgetOptions> ||
+                                 std::is_same_v<T, ZudoVire::FractionPizzaWidgetOptions>) {
+                addFractionShape(out, o);
+            } else if constexpr (std::is_same_v<T, ZudoVire::FractionNumLineWidgetOptions>) {
+                out["fraction"] = o.fraction.description();
+                out["answerFraction"] = o.answerFraction.description();
+                out["range"] = {{"lowerBound", o.range.lowerBound},
+                                {"upperBound", o.range.upperBound}};
+                out["fractionText"] = o.fractionText ? json(*o.fractionText) : json(nullptr);
+                out["isInteractive"] = o.isInteractive;
+                out["showPoint"] = o.showPoint;
+                out["showDivisions"] = o.showDivisions;
+                out["maxDivisions"] = o.maxDivisions;
+                out["flashPoint"] = o.flashPoint;
+            } else {
+                static_assert(std::is_same_v<T, ZudoVire::ForeignValue>);
+            }
+        },
+        node.options->value);
     return out;
 }
 
 json widgetsJson(const ZudoVire::ZudoVire& document) {
     auto out = json::array();
-    for (const auto* widget : widgetsOf(document))
+    for (const auto* widget : document.widgetNodes())
         out.push_back(widgetJson(*widget));
     return out;
 }
@@ -228,8 +221,8 @@ json explanationJson(const std::shared_ptr<const MathGenerator::Explanation>& ex
 
 // The answer test of the statement's first math input; null when it has none.
 json judge(const MathGenerator::Problem& problem, const std::string& input) {
-    for (const auto* widget : widgetsOf(problem.statement())) {
-        const auto* options = std::any_cast<ZudoVire::MathInputWidgetOptions>(&widget->options);
+    for (const auto* widget : problem.statement().widgetNodes()) {
+        const auto* options = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(*widget);
         if (options && options->isCorrect)
             return options->isCorrect(input);
     }
@@ -270,6 +263,11 @@ int runGenerate(std::span<const std::string_view> args) {
         return usageError("'" + printable(request.key) +
                           "' is a video lesson, not a problem variation");
 
+    std::optional<MathGenerator::GeneratorRandomScope> seeded;
+    if (request.seed) {
+        seeded.emplace(std::make_shared<const Numerics::Random>(
+            std::make_shared<Numerics::SeededWordSource>(*request.seed)));
+    }
     for (std::int64_t i = 0; i < request.count; ++i) {
         const auto problem = problemVariation->generator()->generate();
         // --try texts come from outside and may hold invalid UTF-8: write replacement marks.

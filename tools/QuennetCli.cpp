@@ -20,7 +20,7 @@ const Command commands[] = {
      "evaluate typed math (infix, or LaTeX with --latex) in single precision", runEval},
     {"catalog", "catalog", "list every variation of the curriculum, one JSON object per line",
      runCatalog},
-    {"generate", "generate KEY [-n N] [--try TEXT]...",
+    {"generate", "generate KEY [-n N] [--seed N] [--try TEXT]...",
      "make N problems (default 1) of the variation KEY, one JSON object per line; each --try "
      "TEXT is judged by the problem's math-input answer test",
      runGenerate},

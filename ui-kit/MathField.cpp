@@ -53,8 +53,9 @@ std::optional<std::vector<MathKit::MathKeyId>> keysOfText(const QString& text) {
 
 } // namespace
 
-MathField::MathField(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+MathField::MathField(QQuickItem* parent) : MathItem(parent, 24, 2) {
+    // Text and caret colours follow the appearance unless set.
+    connect(this, &MathItem::darkChanged, this, &MathField::colorsChanged);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFillColor(backgroundColor_);
@@ -147,22 +148,6 @@ void MathField::apply(const MathKit::EditResult& result) {
         emit submitted();
 }
 
-void MathField::setFontSize(qreal size) {
-    if (fontSize_ == size)
-        return;
-    fontSize_ = size;
-    emit fontChanged();
-    relayout();
-}
-
-void MathField::setFontType(const QString& type) {
-    if (fontType_ == type)
-        return;
-    fontType_ = type;
-    emit fontChanged();
-    relayout();
-}
-
 QColor MathField::textColor() const {
     if (textColor_.isValid())
         return textColor_;
@@ -203,22 +188,6 @@ void MathField::setBackgroundColor(const QColor& color) {
     backgroundColor_ = color;
     setFillColor(color);
     emit colorsChanged();
-}
-
-void MathField::setDark(bool dark) {
-    if (dark_ == dark)
-        return;
-    dark_ = dark;
-    emit colorsChanged();
-    update();
-}
-
-void MathField::setInset(int which, qreal inset) {
-    if (insets_[which] == inset)
-        return;
-    insets_[which] = inset;
-    emit insetsChanged();
-    updateMetrics();
 }
 
 void MathField::setCaretBlinks(bool blinks) {
@@ -279,12 +248,12 @@ QPointF MathField::baselineStart() const {
 }
 
 void MathField::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    MathItem::componentComplete();
     relayout();
 }
 
 void MathField::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    MathItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         scrollToCaret();
         emit caretChanged();
@@ -295,16 +264,10 @@ void MathField::relayout() {
     if (!isComponentComplete())
         return;
     QString error;
-    const auto type = mathFontType(fontType_);
-    std::shared_ptr<const MathKit::Typesetter> typesetter;
-    if (!type)
-        error = QStringLiteral("Unknown math font: ") + fontType_;
-    else
-        typesetter = mathTypesetter(*type, fontSize_, &error);
-    display_ = typesetter ? typesetter->typeset(editor_.mathList(), MathKit::MathStyle::display,
+    const auto typesetter = this->typesetter(error);
+    setDisplay(typesetter ? typesetter->typeset(editor_.mathList(), MathKit::MathStyle::display,
                                                 mathTextColor(textColor_))
-                          : mathErrorDisplay(error, fontSize_);
-    emit displayChanged();
+                          : mathErrorDisplay(error, fontSize_));
     updateMetrics();
 }
 
@@ -366,14 +329,14 @@ void MathField::mousePressEvent(QMouseEvent* event) {
 }
 
 void MathField::focusInEvent(QFocusEvent* event) {
-    QQuickPaintedItem::focusInEvent(event);
+    MathItem::focusInEvent(event);
     restartBlink();
     emit caretChanged();
     update();
 }
 
 void MathField::focusOutEvent(QFocusEvent* event) {
-    QQuickPaintedItem::focusOutEvent(event);
+    MathItem::focusOutEvent(event);
     restartBlink();
     emit caretChanged();
     update();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "MathKit/layout/Display.h"
 #include "MathKit/MathEditor.h"
 #include "MathKit/MathList.h"
+#include "ui-kit/MathItem.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QRectF>
 #include <QString>
 #include <QTimer>
@@ -18,15 +17,13 @@ namespace UiKit {
 // An editable formula: the math list of an editor, typeset, with a caret. Keys come from a
 // MathKeyboard (pressKey) or a hardware keyboard; a tap places the caret. Every edit emits
 // `edited`, return emits `submitted`.
-class MathField : public QQuickPaintedItem {
+class MathField : public MathItem {
     Q_OBJECT
     QML_ELEMENT
     // The finalised list as LaTeX, the text an answer is judged by. Writing LaTeX that does
     // not build leaves the list as it is (loadLatex tells).
     Q_PROPERTY(QString latex READ latex WRITE setLatex NOTIFY latexChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY latexChanged)
-    Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontChanged)
-    Q_PROPERTY(QString fontType READ fontType WRITE setFontType NOTIFY fontChanged)
     // Reset, text and caret follow the label colour of the appearance.
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor RESET resetTextColor NOTIFY
                    colorsChanged)
@@ -35,11 +32,6 @@ class MathField : public QQuickPaintedItem {
     // Clear unless set.
     Q_PROPERTY(
         QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY colorsChanged)
-    Q_PROPERTY(qreal leftInset READ leftInset WRITE setLeftInset NOTIFY insetsChanged)
-    Q_PROPERTY(qreal topInset READ topInset WRITE setTopInset NOTIFY insetsChanged)
-    Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)
-    Q_PROPERTY(qreal bottomInset READ bottomInset WRITE setBottomInset NOTIFY insetsChanged)
     // Whether the caret blinks while the field has focus; off, it stays on (screenshots).
     Q_PROPERTY(bool caretBlinks READ caretBlinks WRITE setCaretBlinks NOTIFY caretChanged)
     // Shown while the field has active focus, or always when set.
@@ -48,10 +40,6 @@ class MathField : public QQuickPaintedItem {
     Q_PROPERTY(bool caretVisible READ caretVisible NOTIFY caretChanged)
     // In the item's coordinates.
     Q_PROPERTY(QRectF caretRect READ caretRect NOTIFY caretChanged)
-    // The size of the display, in points.
-    Q_PROPERTY(qreal displayWidth READ displayWidth NOTIFY displayChanged)
-    Q_PROPERTY(qreal ascent READ ascent NOTIFY displayChanged)
-    Q_PROPERTY(qreal descent READ descent NOTIFY displayChanged)
 
 public:
     explicit MathField(QQuickItem* parent = nullptr);
@@ -77,10 +65,6 @@ public:
     // The caret to the place nearest to a point of the item.
     Q_INVOKABLE void placeCaret(QPointF point);
 
-    qreal fontSize() const { return fontSize_; }
-    void setFontSize(qreal size);
-    QString fontType() const { return fontType_; }
-    void setFontType(const QString& type);
     QColor textColor() const;
     void setTextColor(const QColor& color);
     void resetTextColor();
@@ -89,26 +73,12 @@ public:
     void resetCaretColor();
     QColor backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const QColor& color);
-    bool dark() const { return dark_; }
-    void setDark(bool dark);
-    qreal leftInset() const { return insets_[0]; }
-    void setLeftInset(qreal inset) { setInset(0, inset); }
-    qreal topInset() const { return insets_[1]; }
-    void setTopInset(qreal inset) { setInset(1, inset); }
-    qreal rightInset() const { return insets_[2]; }
-    void setRightInset(qreal inset) { setInset(2, inset); }
-    qreal bottomInset() const { return insets_[3]; }
-    void setBottomInset(qreal inset) { setInset(3, inset); }
     bool caretBlinks() const { return caretBlinks_; }
     void setCaretBlinks(bool blinks);
     bool alwaysShowsCaret() const { return alwaysShowsCaret_; }
     void setAlwaysShowsCaret(bool shows);
     bool caretVisible() const;
     QRectF caretRect() const;
-    qreal displayWidth() const { return display_ ? display_->width : 0; }
-    qreal ascent() const { return display_ ? display_->ascent : 0; }
-    qreal descent() const { return display_ ? display_->descent : 0; }
-    const MathKit::ListDisplay* display() const { return display_.get(); }
 
     // The start of the display's baseline in the item's coordinates (after scrolling).
     QPointF baselineStart() const;
@@ -121,11 +91,8 @@ signals:
     void edited();
     // Return, on the keyboard or a hardware key.
     void submitted();
-    void fontChanged();
     void colorsChanged();
-    void insetsChanged();
     void caretChanged();
-    void displayChanged();
 
 protected:
     void componentComplete() override;
@@ -137,9 +104,8 @@ protected:
 
 private:
     void apply(const MathKit::EditResult& result);
-    void setInset(int which, qreal inset);
-    void relayout();
-    void updateMetrics();
+    void relayout() override;
+    void updateMetrics() override;
     void restartBlink();
     void scrollToCaret();
     double caretWidth() const;
@@ -148,19 +114,14 @@ private:
     double contentDescent() const;
 
     MathKit::MathEditor editor_;
-    qreal fontSize_ = 24;
-    QString fontType_ = QStringLiteral("latinModern");
     QColor textColor_;
     QColor caretColor_;
     QColor backgroundColor_ = Qt::transparent;
-    bool dark_ = false;
-    qreal insets_[4] = {2, 2, 2, 2};
     bool caretBlinks_ = true;
     bool alwaysShowsCaret_ = false;
     bool blinkOn_ = true;
     double scroll_ = 0;
     QTimer blink_;
-    std::shared_ptr<const MathKit::ListDisplay> display_;
 };
 
 } // namespace UiKit

@@ -1,4 +1,5 @@
 #include "ui-kit/MathKeyboardLayout.h"
+#include "Platform/QtText.h"
 
 #include "MathKit/MathKeyboard.h"
 
@@ -9,7 +10,7 @@ namespace UiKit {
 namespace {
 
 QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return Platform::toQString(s);
 }
 
 QString roleName(MathKit::MathKeyRole role) {

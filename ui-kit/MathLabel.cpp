@@ -9,8 +9,12 @@
 
 namespace UiKit {
 
-MathLabel::MathLabel(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+MathLabel::MathLabel(QQuickItem* parent) : MathItem(parent, 20, 0) {
+    // Without a colour of its own, the label's colour is the appearance's.
+    connect(this, &MathItem::darkChanged, this, [this] {
+        if (!color_.isValid())
+            emit colorChanged();
+    });
     relayout();
 }
 
@@ -19,22 +23,6 @@ void MathLabel::setLatex(const QString& latex) {
         return;
     latex_ = latex;
     emit latexChanged();
-    relayout();
-}
-
-void MathLabel::setFontSize(qreal size) {
-    if (fontSize_ == size)
-        return;
-    fontSize_ = size;
-    emit fontChanged();
-    relayout();
-}
-
-void MathLabel::setFontType(const QString& type) {
-    if (fontType_ == type)
-        return;
-    fontType_ = type;
-    emit fontChanged();
     relayout();
 }
 
@@ -56,16 +44,6 @@ void MathLabel::resetColor() {
     setColor(QColor());
 }
 
-void MathLabel::setDark(bool dark) {
-    if (dark_ == dark)
-        return;
-    dark_ = dark;
-    emit darkChanged();
-    if (!color_.isValid())
-        emit colorChanged();
-    update();
-}
-
 void MathLabel::setMode(Mode mode) {
     if (mode_ == mode)
         return;
@@ -82,33 +60,13 @@ void MathLabel::setHorizontalAlignment(Qt::Alignment alignment) {
     update();
 }
 
-void MathLabel::setInset(int which, qreal inset) {
-    if (insets_[which] == inset)
-        return;
-    insets_[which] = inset;
-    emit insetsChanged();
-    updateMetrics();
-}
-
-qreal MathLabel::displayWidth() const {
-    return display_ ? display_->width : 0;
-}
-
-qreal MathLabel::ascent() const {
-    return display_ ? display_->ascent : 0;
-}
-
-qreal MathLabel::descent() const {
-    return display_ ? display_->descent : 0;
-}
-
 void MathLabel::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    MathItem::componentComplete();
     relayout();
 }
 
 void MathLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    MathItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         updateMetrics();
 }
@@ -118,23 +76,17 @@ void MathLabel::relayout() {
     if (!isComponentComplete())
         return;
     QString error;
-    const auto type = mathFontType(fontType_);
-    std::shared_ptr<const MathKit::Typesetter> typesetter;
-    if (!type)
-        error = QStringLiteral("Unknown math font: ") + fontType_;
-    else
-        typesetter = mathTypesetter(*type, fontSize_, &error);
-    if (typesetter) {
-        display_ = typesetter->typesetLatex(latex_.toStdString(),
-                                            mode_ == Display ? MathKit::MathStyle::display
-                                                             : MathKit::MathStyle::text,
-                                            mathTextColor(color_));
-        error_ = QString::fromStdString(display_->error);
+    if (const auto typesetter = this->typesetter(error)) {
+        auto display = typesetter->typesetLatex(latex_.toStdString(),
+                                                mode_ == Display ? MathKit::MathStyle::display
+                                                                 : MathKit::MathStyle::text,
+                                                mathTextColor(color_));
+        error_ = QString::fromStdString(display->error);
+        setDisplay(std::move(display));
     } else {
-        display_ = mathErrorDisplay(error, fontSize_);
         error_ = error;
+        setDisplay(mathErrorDisplay(error, fontSize_));
     }
-    emit displayChanged();
     updateMetrics();
 }
 

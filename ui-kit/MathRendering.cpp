@@ -46,22 +46,8 @@ std::shared_ptr<const MathKit::Typesetter> mathTypesetter(MathKit::MathFontType 
 }
 
 std::shared_ptr<const MathKit::ListDisplay> mathErrorDisplay(const QString& message, double size) {
-    auto display = std::make_shared<MathKit::ListDisplay>();
-    display->fontSize = size > 0 && std::isfinite(size) ? size : 20;
-    display->error = message.toStdString();
-    Geometry::TextAttributes attributes;
-    attributes.font.size = display->fontSize;
-    attributes.color = Geometry::semanticColor(Geometry::SemanticColor::systemRed);
-    auto line =
-        QtTextLayout::shared()->typeset(Geometry::AttributedText(display->error, attributes));
-    auto text = std::make_unique<MathKit::TextLineDisplay>(line);
-    display->width = text->width = std::max(0.0, line->width());
-    display->ascent = text->ascent = std::max(0.0, line->ascent());
-    display->descent = text->descent = std::max(0.0, line->descent());
-    display->children.push_back(std::move(text));
-    display->caretAscent = display->ascent;
-    display->caretDescent = display->descent;
-    return display;
+    return MathKit::errorDisplay(message.toStdString(), size > 0 && std::isfinite(size) ? size : 20,
+                                 *QtTextLayout::shared());
 }
 
 Geometry::DynamicColor mathTextColor(const QColor& color) {

@@ -1,4 +1,5 @@
 #include "ui-kit/QtTextLayout.h"
+#include "Platform/QtText.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -79,7 +80,7 @@ QtTextLine::QtTextLine(Geometry::AttributedText text) : text_(std::move(text)) {
     };
     std::vector<SpanRange> ranges;
     for (const Geometry::TextSpan& span : text_.spans) {
-        const QString part = QString::fromUtf8(span.text.data(), qsizetype(span.text.size()));
+        const QString part = Platform::toQString(span.text);
         QTextLayout::FormatRange format;
         format.start = int(string.size());
         format.length = int(part.size());

@@ -2,7 +2,7 @@
 #include "Data/PinnedSubjectsRepository.h"
 #include "Data/ProblemLevelRepository.h"
 #include "Data/VideoVariationRepository.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,13 +169,6 @@ TEST_F(StoreTest, StoreThatFailsToOpenActsEmptyAndLosesWrites) {
              std::ofstream(base / "file2") << "x";
              return base / "file2" / "Documents";
          }},
-        {"store file is not a database",
-         [](const fs::path& base) {
-             fs::create_directories(base / "garbage");
-             std::ofstream(base / "garbage" / "Velquor.sqlite")
-                 << std::string(4096, 'Q') << "definitely not SQLite";
-             return base / "garbage";
-         }},
         {"store from a newer version",
          [](const fs::path& base) {
              fs::create_directories(base / "newer");
@@ -209,6 +203,33 @@ TEST_F(StoreTest, StoreThatFailsToOpenActsEmptyAndLosesWrites) {
     }
     // A newer store is left as it was.
     EXPECT_EQ(userVersion(folder / "newer" / "Velquor.sqlite"), 7);
+}
+
+TEST_F(StoreTest, DamagedStoreIsKeptAsideAndAFreshOneSavesNewProgress) {
+    const std::string garbage = std::string(4096, 'Q') + "definitely not SQLite";
+    fs::create_directories(folder / "garbage");
+    std::ofstream(folder / "garbage" / "Velquor.sqlite") << garbage;
+    {
+        auto store = openStore(folder / "garbage");
+        StoreProblemLevelRepository levels(store);
+        levels.setLevel("k", "gold");
+        EXPECT_EQ(levels.level("k"), "gold");
+        const auto kept = store->damagedStoreKeptAs();
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->parent_path(), folder / "garbage");
+        EXPECT_THAT(kept->filename().string(), StartsWith("Velquor.sqlite.damaged-"));
+        // The damaged bytes are kept as they were, for whoever wants to look at them.
+        std::ifstream in(*kept);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_THAT(console[0], StartsWith("The store could not be read ("));
+    }
+    // The next start finds the trophy and nothing more to report.
+    console.clear();
+    auto reopened = openStore(folder / "garbage");
+    EXPECT_EQ(StoreProblemLevelRepository(reopened).level("k"), "gold");
+    EXPECT_EQ(reopened->damagedStoreKeptAs(), std::nullopt);
+    EXPECT_TRUE(console.empty());
 }
 
 TEST_F(StoreTest, FailedFetchesAndSavesAreLoggedAndReadAsNoRecord) {

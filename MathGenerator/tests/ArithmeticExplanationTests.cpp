@@ -166,7 +166,7 @@ const std::vector<WorkedExample> workedExamples = {
     {"LongDivision1236By12",
      [] { return divisionExplanationSteps(1236, 12); },
      {"mathText center\n\n$1236 \\div 12 = 103$\n", "attributedStr\n"
-                                                    "       103\n"
+                                                    "        103\n"
                                                     "      ------\n"
                                                     "  12 | 1236\n"
                                                     "      -12\n"
@@ -178,7 +178,21 @@ const std::vector<WorkedExample> workedExamples = {
                                                     "        -36\n"
                                                     "        ----\n"
                                                     "          0\n"
-                                                    "--\n0+140 monospaced/20/regular -\n"}},
+                                                    "--\n0+141 monospaced/20/regular -\n"}},
+    // Each quotient digit stands over the dividend digit it was worked out at: 27 over 29.
+    {"LongDivision729By27",
+     [] { return divisionExplanationSteps(729, 27); },
+     {"mathText center\n\n$729 \\div 27 = 27$\n", "attributedStr\n"
+                                                  "        27\n"
+                                                  "      -----\n"
+                                                  "  27 | 729\n"
+                                                  "      -54\n"
+                                                  "      ----\n"
+                                                  "       189\n"
+                                                  "      -189\n"
+                                                  "      -----\n"
+                                                  "         0\n"
+                                                  "--\n0+100 monospaced/20/regular -\n"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ArithmeticWorkedExample, testing::ValuesIn(workedExamples),

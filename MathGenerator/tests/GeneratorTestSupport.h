@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -89,7 +88,7 @@ const T* widgetOptions(const ZudoVire::ZudoVire& statement, const std::string& i
             continue;
         const auto& widget = static_cast<const ZudoVire::WidgetNode&>(*block);
         if (widget.id == id)
-            return std::any_cast<T>(&widget.options);
+            return ZudoVire::optionsAs<T>(widget);
     }
     return nullptr;
 }

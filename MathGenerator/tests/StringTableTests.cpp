@@ -25,6 +25,34 @@ const StringTableRows listingRows{
     {"NumberTheoryListings", everyKey, {}}, {"TrigonometryListings", everyKey, {}},
 };
 
+// The spoken words of formulas; the named fractions take their numerator.
+const StringTableRows spokenRows{
+    {"SpokenMath", everyKey, {}},
+    {"SpokenMath", "over", {text, text}},
+    {"SpokenMath", "choose", {text, text}},
+    {"SpokenMath", "mixedNumber", {text, text}},
+    {"SpokenMath", "squared", {text}},
+    {"SpokenMath", "cubed", {text}},
+    {"SpokenMath", "power", {text, text}},
+    {"SpokenMath", "subscript", {text, text}},
+    {"SpokenMath", "squareRoot", {text}},
+    {"SpokenMath", "cubeRoot", {text}},
+    {"SpokenMath", "root", {text, text}},
+    {"SpokenMath", "absoluteValue", {text}},
+    {"SpokenMath", "degrees", {text}},
+    {"SpokenMath", "oneDegree", {text}},
+    {"SpokenMath", "fraction2", {integer}},
+    {"SpokenMath", "fraction3", {integer}},
+    {"SpokenMath", "fraction4", {integer}},
+    {"SpokenMath", "fraction5", {integer}},
+    {"SpokenMath", "fraction6", {integer}},
+    {"SpokenMath", "fraction7", {integer}},
+    {"SpokenMath", "fraction8", {integer}},
+    {"SpokenMath", "fraction9", {integer}},
+    {"SpokenMath", "fraction10", {integer}},
+    {"SpokenMath", "fraction12", {integer}},
+};
+
 std::string kindsText(const std::vector<Common::FormatArgumentKind>& kinds) {
     std::string out;
     for (auto kind : kinds)

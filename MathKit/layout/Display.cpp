@@ -161,4 +161,24 @@ void ListDisplay::closestIndex(Geometry::Point point, IndexPath& path) const {
     path.index = point.x < middle ? nearest : nearest + 1;
 }
 
+std::shared_ptr<ListDisplay> errorDisplay(std::string message, double fontSize,
+                                          const Geometry::TextLayout& textLayout) {
+    auto display = std::make_shared<ListDisplay>();
+    display->fontSize = fontSize;
+    display->error = std::move(message);
+    Geometry::TextAttributes attributes;
+    attributes.font.size = fontSize;
+    attributes.color = Geometry::semanticColor(Geometry::SemanticColor::systemRed);
+    if (auto line = textLayout.typeset(Geometry::AttributedText(display->error, attributes))) {
+        auto text = std::make_unique<TextLineDisplay>(line);
+        display->width = text->width = std::max(0.0, line->width());
+        display->ascent = text->ascent = std::max(0.0, line->ascent());
+        display->descent = text->descent = std::max(0.0, line->descent());
+        display->children.push_back(std::move(text));
+    }
+    display->caretAscent = display->ascent;
+    display->caretDescent = display->descent;
+    return display;
+}
+
 } // namespace MathKit

@@ -151,4 +151,9 @@ private:
     void closestIndex(Geometry::Point point, IndexPath& path) const;
 };
 
+// The display shown in place of a formula that cannot be set (LaTeX that does not build, a font
+// that cannot be loaded): the message on one line in red, with `error` holding it.
+std::shared_ptr<ListDisplay> errorDisplay(std::string message, double fontSize,
+                                          const Geometry::TextLayout& textLayout);
+
 } // namespace MathKit

@@ -76,6 +76,8 @@ struct GlyphMetrics {
     float italicCorrection = 0;
     float topAccent = 0;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // The script and script-script drawings (the glyph itself when there are none).
+    std::array<GlyphId, 2> scriptVariants{};
 };
 
 struct OutlineSink {
@@ -187,6 +189,17 @@ public:
                 m.y1 = static_cast<float>(extents.y_bearing);
                 m.y0 = static_cast<float>(extents.y_bearing + extents.height);
             }
+            m.scriptVariants = {glyph, glyph};
+            for (unsigned lookup : scriptLookups_) {
+                std::array<hb_codepoint_t, 2> alternates{};
+                unsigned count = alternates.size();
+                hb_ot_layout_lookup_get_glyph_alternates(face_, lookup, glyph, 0, &count,
+                                                         alternates.data());
+                if (count > 0) {
+                    m.scriptVariants = {alternates[0], alternates[count > 1 ? 1 : 0]};
+                    break;
+                }
+            }
             ready_[glyph].store(true, std::memory_order_release);
         }
         return metrics_[glyph];
@@ -265,6 +278,14 @@ private:
         hb_ot_name_get_utf8(face, HB_OT_NAME_ID_FONT_FAMILY, HB_LANGUAGE_INVALID, &size,
                             name.data());
         family_ = name.data();
+        // The ssty feature's lookups: alternates in order of script level. Fonts without it
+        // (STIX Math) keep their glyphs at every size.
+        const hb_tag_t features[] = {HB_TAG('s', 's', 't', 'y'), HB_TAG_NONE};
+        hb_set_t* lookups = hb_set_create();
+        hb_ot_layout_collect_lookups(face, HB_OT_TAG_GSUB, nullptr, nullptr, features, lookups);
+        for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; hb_set_next(lookups, &lookup);)
+            scriptLookups_.push_back(lookup);
+        hb_set_destroy(lookups);
     }
 
     hb_face_t* face_;
@@ -273,6 +294,7 @@ private:
     unsigned glyphCount_;
     std::string family_;
     std::array<double, mathConstantCount> constants_{};
+    std::vector<unsigned> scriptLookups_;
     mutable std::unique_ptr<GlyphMetrics[]> metrics_;
     mutable std::unique_ptr<std::atomic<bool>[]> ready_;
     mutable std::mutex metricsMutex_;
@@ -367,6 +389,16 @@ Geometry::Rect MathFont::bounds(GlyphId glyph) const noexcept {
 
 double MathFont::italicCorrection(GlyphId glyph) const noexcept {
     return face_->metrics(glyph).italicCorrection * scale_;
+}
+
+GlyphId MathFont::scriptVariant(GlyphId glyph, int level) const noexcept {
+    if (level < 1)
+        return glyph;
+    const detail::GlyphMetrics& m = face_->metrics(glyph);
+    // Ids past the font's end have no metrics of their own.
+    if (m.scriptVariants[0] == 0 && glyph != 0)
+        return glyph;
+    return m.scriptVariants[level > 1 ? 1 : 0];
 }
 
 double MathFont::topAccentAttachment(GlyphId glyph) const noexcept {

@@ -150,6 +150,10 @@ public:
     // that draw nothing.
     Geometry::Rect bounds(GlyphId glyph) const noexcept;
     double italicCorrection(GlyphId glyph) const noexcept;
+    // The font's own drawing of the glyph for scripts (level 1) or scripts of scripts (level 2),
+    // wider and heavier than the glyph scaled down; the glyph itself when the font has none.
+    // A font with one such drawing uses it at both levels.
+    GlyphId scriptVariant(GlyphId glyph, int level) const noexcept;
     // Where an accent above the glyph is centred, from the glyph's origin; half the advance when
     // the font does not say.
     double topAccentAttachment(GlyphId glyph) const noexcept;

@@ -2,8 +2,8 @@
 
 #include "MathKit/MathListBuilder.h"
 #include "foundation/Fatal.h"
+#include "foundation/Text.h"
 
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 
 namespace MathKit {
 
+using Common::codePoints;
 using Geometry::DynamicColor;
 using Geometry::Point;
 using Geometry::Rect;
@@ -46,9 +47,11 @@ constexpr double nullDelimiterEm = 0.12;
 // TeX's \delimiterfactor and \delimitershortfall: how much of a formula a delimiter must cover.
 constexpr double delimiterFactor = 0.901;
 constexpr double delimiterShortfallEm = 0.5;
-// Rows of a table: the least distance of baselines and the least gap between rows.
+// Rows of a table stack as TeX stacks lines: baselines \baselineskip apart, unless the rows
+// would then touch (\lineskiplimit 0); then \lineskip between the one's depth and the next's
+// height.
 constexpr double baselineSkipEm = 1.2;
-constexpr double lineSkipEm = 0.25;
+constexpr double lineSkipEm = 0.1;
 constexpr double columnGapEm = 1.0;
 // An assembly of a huge delimiter repeats its extenders at most this often.
 constexpr int maxExtenderRepeats = 500;
@@ -67,7 +70,8 @@ std::optional<Kind> baseKind(MathAtomType type) {
         return Kind::close;
     case MathAtomType::punctuation:
         return Kind::punct;
-    case MathAtomType::fraction:
+    // Only \left … \right is inner. Fractions are ordinary, as LaTeX's \frac (a group around
+    // the fraction) makes them: no thin space after a leading minus or a mixed number's whole.
     case MathAtomType::inner:
         return Kind::inner;
     case MathAtomType::space:
@@ -135,19 +139,18 @@ struct Style {
     Style numerator() const { return {fractionPart(), cramped}; }
     Style denominator() const { return {fractionPart(), true}; }
     Style crampedStyle() const { return {style, true}; }
-};
-
-std::vector<char32_t> codePoints(std::string_view text) {
-    std::vector<char32_t> result;
-    int32_t i = 0;
-    const auto length = static_cast<int32_t>(text.size());
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(text.data(), i, length, c);
-        result.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    // Which of the font's script drawings the style's characters take (0: the glyph itself).
+    int scriptLevel() const {
+        switch (style) {
+        case MathStyle::script:
+            return 1;
+        case MathStyle::scriptScript:
+            return 2;
+        default:
+            return 0;
+        }
     }
-    return result;
-}
+};
 
 // Greek letters in the order of the mathematical alphanumeric blocks: the capitals U+0391 to
 // U+03A9 (the unused U+03A2 stands for the theta symbol there), the small letters U+03B1 to
@@ -504,10 +507,13 @@ Box Layout::characters(const MathAtom& atom, std::string_view text, Style style,
     double descent = 0;
     double italic = 0;
     const std::vector<char32_t> points = codePoints(text);
+    const int level = style.scriptLevel();
     for (char32_t c : points) {
         std::optional<GlyphId> glyph = f.glyph(mathCodePoint(c, atom));
         if (!glyph)
             return fallbackText(std::string(text), atom, style, color);
+        if (level > 0)
+            glyph = f.scriptVariant(*glyph, level);
         run->glyphs.push_back({*glyph, Point{x, 0}});
         const Rect ink = f.bounds(*glyph);
         ascent = std::max(ascent, ink.y1);
@@ -516,15 +522,18 @@ Box Layout::characters(const MathAtom& atom, std::string_view text, Style style,
         italic = f.italicCorrection(*glyph);
     }
     Box box;
+    box.isCharacter = points.size() == 1;
     // A lone italic letter's correction keeps it off its neighbour, and a subscript tucks back
     // under it. Upright characters keep their advances, so digits set one by one line up as a
-    // fused number would.
-    if (atom.type != MathAtomType::variable || atom.fontStyle != FontStyle::normal ||
-        points.size() != 1)
-        italic = 0;
-    box.isCharacter = points.size() == 1;
-    box.width = x + italic;
-    box.subscriptKern = -italic;
+    // fused number would; a superscript still clears a lone one's overhang (the 7 of 7²).
+    if (atom.type == MathAtomType::variable && atom.fontStyle == FontStyle::normal &&
+        box.isCharacter) {
+        box.width = x + italic;
+        box.subscriptKern = -italic;
+    } else {
+        box.width = x;
+        box.superscriptKern = box.isCharacter ? italic : 0;
+    }
     box.ascent = ascent;
     box.descent = descent;
     run->width = box.width;
@@ -746,6 +755,9 @@ Box Layout::largeOperator(const MathAtom& atom, Style style, const DynamicColor&
     std::optional<GlyphId> glyph;
     if (points.size() == 1)
         glyph = f.glyph(points.front());
+    // Scripts take the font's script drawing; display style, which grows operators, never does.
+    if (glyph && style.scriptLevel() > 0)
+        glyph = f.scriptVariant(*glyph, style.scriptLevel());
     Box box;
     bool limits = false;
     if (glyph) {
@@ -866,7 +878,6 @@ Box Layout::table(const MathAtom& atom, Style style, const DynamicColor& color) 
     Box box;
     if (rows.empty())
         return box;
-    // Baselines a line apart at least, and rows never closer than the line skip.
     const double baselineSkip = baselineSkipEm * f.size();
     const double lineSkip = lineSkipEm * f.size();
     double baseline = 0;
@@ -882,8 +893,10 @@ Box Layout::table(const MathAtom& atom, Style style, const DynamicColor& color) 
         }
         if (i == 0)
             top = ascent;
+        else if (previousDescent + ascent <= baselineSkip)
+            baseline -= baselineSkip;
         else
-            baseline -= std::max(baselineSkip, previousDescent + lineSkip + ascent);
+            baseline -= previousDescent + ascent + lineSkip;
         baselines.push_back(baseline);
         previousDescent = descent;
     }
@@ -1054,23 +1067,9 @@ std::shared_ptr<const ListDisplay> Typesetter::typesetLatex(std::string_view lat
     std::string error;
     if (auto list = buildMathList(latex, &error))
         return typeset(*list, style, textColor);
-    auto display = std::make_shared<ListDisplay>();
+    auto display = errorDisplay(std::move(error), font_.size(), *textLayout_);
     display->style = style;
-    display->fontSize = font_.size();
     display->textColor = textColor;
-    display->error = error;
-    Geometry::TextAttributes attributes;
-    attributes.font.size = font_.size();
-    attributes.color = Geometry::semanticColor(Geometry::SemanticColor::systemRed);
-    if (auto line = textLayout_->typeset(Geometry::AttributedText(error, attributes))) {
-        auto text = std::make_unique<TextLineDisplay>(line);
-        display->width = text->width = std::max(0.0, line->width());
-        display->ascent = text->ascent = std::max(0.0, line->ascent());
-        display->descent = text->descent = std::max(0.0, line->descent());
-        display->children.push_back(std::move(text));
-    }
-    display->caretAscent = display->ascent;
-    display->caretDescent = display->descent;
     return display;
 }
 

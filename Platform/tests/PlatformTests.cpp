@@ -45,6 +45,14 @@ class PlatformTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void noDataLocationIsNoFolder() {
+        // An empty platform location must not fall back on the working folder.
+        QVERIFY(!AppPaths::fromLocation(QString()).has_value());
+        const auto located = AppPaths::fromLocation(QStringLiteral("/tmp/q/../q"));
+        QVERIFY(located.has_value());
+        QCOMPARE(located->dataDir, QStringLiteral("/tmp/q"));
+    }
+
     void settingsSurviveReopening() {
         QTemporaryDir dir;
         AppPaths paths = AppPaths::at(dir.filePath(QStringLiteral("data/nested")));

@@ -2,7 +2,7 @@
 
 #include "ProblemView/rules/Progress.h"
 #include "ProblemView/rules/Scheduler.h"
-#include "common/Level.h"
+#include "common/types/Level.h"
 
 #include <cstdint>
 #include <memory>

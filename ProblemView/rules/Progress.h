@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Level.h"
+#include "common/types/Level.h"
 
 #include <cstddef>
 #include <cstdint>

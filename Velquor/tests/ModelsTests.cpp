@@ -8,6 +8,7 @@
 #include "Velquor/VariationsModel.h"
 #include "ui-kit/Theme.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,6 +34,29 @@ class ModelsTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void damagedStoreIsReplacedAndTheLearnerToldOnce() {
+        VelquorTest::Installation installation;
+        {
+            QFile damaged(installation.dir.filePath(QStringLiteral("Velquor.sqlite")));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray(4096, 'Q'));
+        }
+        {
+            Velquor::AppController app(installation.context());
+            QVERIFY(!app.storeNotice().isEmpty());
+            QSignalSpy changed(&app, &Velquor::AppController::storeNoticeChanged);
+            app.dismissStoreNotice();
+            QVERIFY(app.storeNotice().isEmpty());
+            QCOMPARE(changed.count(), 1);
+            // Trophies won from now on are kept.
+            app.context()->problemLevels().setLevel("Fraction.Simplify.x", Common::Level::gold);
+        }
+        Velquor::AppController again(installation.context());
+        QVERIFY(again.storeNotice().isEmpty());
+        QCOMPARE(again.context()->problemLevels().level("Fraction.Simplify.x"),
+                 std::optional<std::string>("gold"));
+    }
+
     void freshInstallPinsFractionFirstAndPinsSurviveARestart() {
         Installation installation;
         {

@@ -61,6 +61,11 @@ private slots:
         QCOMPARE(text(child(screen.items("tally:gold").value(0), "count")), QStringLiteral("1 "));
         QCOMPARE(text(child(screen.items("tally:platinum").value(0), "count")),
                  QStringLiteral("0 "));
+        // Counts are set in the system font, 18 points, regular weight.
+        const QFont countFont =
+            child(screen.items("tally:gold").value(0), "count")->property("font").value<QFont>();
+        QCOMPARE(countFont.pixelSize(), 18);
+        QCOMPARE(countFont.weight(), QFont::Normal);
 
         // "Learn Visually" is the Fraction card's first row, in the medium 16-point font.
         auto* learn = child(cards[0], "topicRow:Learn Visually");

@@ -2,9 +2,10 @@
 
 // A context over a temporary data folder, as the app wires it, with a logger that records.
 
+#include "Platform/QtText.h"
 #include "Platform/SettingsStore.h"
 #include "Velquor/AppContext.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -46,8 +47,7 @@ struct Installation {
     QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
 
     std::shared_ptr<Velquor::AppContext> context() {
-        const auto suite = QString::fromUtf8(Common::SettingsKeys::pinnedSubjectsSuite.data(),
-                                             Common::SettingsKeys::pinnedSubjectsSuite.size());
+        const auto suite = Platform::toQString(Common::SettingsKeys::pinnedSubjectsSuite);
         return std::make_shared<Velquor::AppContext>(Velquor::AppServices{
             std::make_shared<Platform::SettingsStore>(settingsFile()),
             std::make_shared<Platform::SettingsStore>(settingsFile(), suite),

@@ -1,4 +1,5 @@
 #include "ZudoVire/Parser.h"
+#include "ZudoVire/WidgetKinds.h"
 #include "ZudoVire/ZudoVire.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,8 @@ TEST(ZudoVireParser, InlineTrees) {
         {"\U0001F34E\U0001F34E", "text { \"\U0001F34E\" }\ntext { \"\U0001F34E\" }"},
         // A skin-tone modifier belongs to its emoji: one user-perceived character.
         {"\U0001F44D\U0001F3FD", "text { \"\U0001F44D\U0001F3FD\" }"},
+        // So does an escaped one.
+        {"\\\U0001F44D\U0001F3FD ok", "text { \"\U0001F44D\U0001F3FD\" }\ntext { \" ok\" }"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(inlineTree(c.text), c.tree) << c.text;
@@ -146,12 +149,12 @@ TEST(ZudoVireParser, WidgetsBindToTheFirstEntryWithTheirId) {
         auto* widget = dynamic_cast<const WidgetNode*>(doc.root()[0].get());
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->name, "choices");
-        EXPECT_EQ(std::any_cast<std::string>(widget->options), "first");
+        EXPECT_EQ(ZudoVire::describeOptional(widget->options), "Optional(\"first\")");
     }
     ZV unbound("[[\u2727 choices-0 ]]");
     auto& widget = static_cast<const WidgetNode&>(*unbound.root()[0]);
     EXPECT_EQ(widget.id, "choices-0");
-    EXPECT_FALSE(widget.options.has_value());
+    EXPECT_EQ(widget.options, nullptr);
 }
 
 TEST(ZudoVireParser, IdentityIsPerConstruction) {
@@ -288,6 +291,12 @@ TEST(ZudoVireParser, DirectScansAgreeWithThePatterns) {
         // The rule loop skips a rule whose first bytes rule out a match.
         for (const auto& rule : inlineRules) {
             auto slow = patternMatch(*rule, s, ParsingState{true});
+            // An escape takes a whole user-perceived character.
+            if (slow && rule == inlineRules[1]) {
+                const auto end = Common::graphemeBoundaryAtOrAfter(s, (*slow)[0].size());
+                slow->extendGroupTo(0, end);
+                slow->extendGroupTo(1, end);
+            }
             ASSERT_TRUE(sameMatch(s, rule->match(s, ParsingState{true}), slow));
             ASSERT_TRUE(!slow || rule->mayStartWith(static_cast<unsigned char>(s[0]))) << s;
         }

@@ -47,21 +47,25 @@ const WidgetNode& widgetAt(const ZV& doc, std::size_t index) {
 }
 
 // One record of every kind, in the order of the kinds table.
-std::vector<std::any> oneRecordOfEachKind() {
+std::vector<ZudoVire::OptionsPtr> oneRecordOfEachKind() {
     const Fraction half(1, 2);
+    using ZudoVire::makeOptions;
     return {
-        ChoicesWidgetOptions(docs({"Yes", "No"}), 0, CheckMode::automatic, true),
-        KeyboardInputWidgetOptions{"4", "e.g. 3", CheckMode::automatic, CheckMode::automatic,
-                                   [](const std::string& s) { return s == "4"; }},
-        OrdererWidgetOptions{docs({"1", "2"}), {}, std::nullopt, false},
-        MatcherWidgetOptions{docs({"a"}), docs({"b"}), {}, std::nullopt, true},
-        CheckWidgetOptions{false, false},
-        NumberFrameWidgetOptions(false, 2, 5, GridItem::none()),
-        FractionNumLineWidgetOptions(half, std::nullopt, ClosedRange(0, 1), std::nullopt, true,
-                                     std::nullopt, true, 12, false),
-        FractionPizzaWidgetOptions(half, std::nullopt, true, true, 12),
-        FractionChocoWidgetOptions(half, std::nullopt, true, true, 12),
-        MathInputWidgetOptions{"7", [](const std::string& s) { return s == "7"; }, 160.0},
+        makeOptions(ChoicesWidgetOptions(docs({"Yes", "No"}), 0, CheckMode::automatic, true)),
+        makeOptions(KeyboardInputWidgetOptions{"4", "e.g. 3", CheckMode::automatic,
+                                               CheckMode::automatic,
+                                               [](const std::string& s) { return s == "4"; }}),
+        makeOptions(OrdererWidgetOptions{docs({"1", "2"}), {}, std::nullopt, false}),
+        makeOptions(MatcherWidgetOptions{docs({"a"}), docs({"b"}), {}, std::nullopt, true}),
+        makeOptions(CheckWidgetOptions{false, false}),
+        makeOptions(NumberFrameWidgetOptions(false, 2, 5, GridItem::none())),
+        makeOptions(FractionNumLineWidgetOptions(half, std::nullopt, ClosedRange(0, 1),
+                                                 std::nullopt, true, std::nullopt, true, 12,
+                                                 false)),
+        makeOptions(FractionPizzaWidgetOptions(half, std::nullopt, true, true, 12)),
+        makeOptions(FractionChocoWidgetOptions(half, std::nullopt, true, true, 12)),
+        makeOptions(
+            MathInputWidgetOptions{"7", [](const std::string& s) { return s == "7"; }, 160.0}),
     };
 }
 
@@ -158,10 +162,10 @@ TEST(WidgetOptions, EachKindAcceptsOnlyItsOwnRecord) {
                 << kinds[k].name << " with record " << r;
         }
         EXPECT_EQ(ZudoVire::widgetKindOfRecord(records[k]), &kinds[k]);
-        EXPECT_FALSE(kinds[k].holdsRecord(std::any()));
+        EXPECT_FALSE(kinds[k].holdsRecord(nullptr));
     }
-    EXPECT_EQ(ZudoVire::widgetKindOfRecord(std::any()), nullptr);
-    EXPECT_EQ(ZudoVire::widgetKindOfRecord(std::string("choices")), nullptr);
+    EXPECT_EQ(ZudoVire::widgetKindOfRecord(nullptr), nullptr);
+    EXPECT_EQ(ZudoVire::widgetKindOfRecord(ZudoVire::makeOptions(std::string("choices"))), nullptr);
 }
 
 TEST(WidgetOptions, WrongRecordsFoundWhenTheStatementIsShown) {
@@ -201,18 +205,19 @@ TEST(WidgetOptions, WrongRecordsFoundWhenTheStatementIsShown) {
 }
 
 TEST(WidgetOptions, DescribesOptionalValues) {
-    const std::pair<std::any, std::string> cases[] = {
-        {std::any(), "nil"},
-        {CheckWidgetOptions{}, "Optional(CheckWidgetOptions)"},
-        {FractionPizzaWidgetOptions(Fraction(1, 3), std::nullopt, false, true, 6),
+    using ZudoVire::makeOptions;
+    const std::pair<ZudoVire::OptionsPtr, std::string> cases[] = {
+        {nullptr, "nil"},
+        {makeOptions(CheckWidgetOptions{}), "Optional(CheckWidgetOptions)"},
+        {makeOptions(FractionPizzaWidgetOptions(Fraction(1, 3), std::nullopt, false, true, 6)),
          "Optional(FractionPizzaWidgetOptions)"},
-        {std::string("say \"hi\""), "Optional(\"say \\\"hi\\\"\")"},
-        {"plain", "Optional(\"plain\")"},
-        {-3, "Optional(-3)"},
-        {std::uint64_t{18446744073709551615ull}, "Optional(18446744073709551615)"},
-        {2.5, "Optional(2.5)"},
-        {true, "Optional(true)"},
-        {Opaque{}, "Optional((anonymous namespace)::Opaque)"},
+        {makeOptions(std::string("say \"hi\"")), "Optional(\"say \\\"hi\\\"\")"},
+        {makeOptions("plain"), "Optional(\"plain\")"},
+        {makeOptions(-3), "Optional(-3)"},
+        {makeOptions(std::uint64_t{18446744073709551615ull}), "Optional(18446744073709551615)"},
+        {makeOptions(2.5), "Optional(2.5)"},
+        {makeOptions(true), "Optional(true)"},
+        {makeOptions(Opaque{}), "Optional((anonymous namespace)::Opaque)"},
     };
     for (const auto& [value, description] : cases) {
         EXPECT_EQ(ZudoVire::describeOptional(value), description);

@@ -1,5 +1,5 @@
 #include "common/AllSubjectVariations.h"
-#include "common/Level.h"
+#include "common/types/Level.h"
 #include "common/Variation.h"
 
 #include <gtest/gtest.h>

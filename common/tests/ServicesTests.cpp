@@ -1,7 +1,7 @@
 #include "common/AppAnalytics.h"
 #include "common/NotificationScheduler.h"
 #include "common/ReviewHandler.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

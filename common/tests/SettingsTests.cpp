@@ -1,6 +1,6 @@
-#include "common/KeyValueStore.h"
+#include "common/types/KeyValueStore.h"
 #include "common/NotificationModel.h"
-#include "common/SettingsKeys.h"
+#include "common/types/SettingsKeys.h"
 #include "common/TimeOfDay.h"
 
 #include <gtest/gtest.h>

@@ -23,6 +23,29 @@ TEST(Text, Utf8Validation) {
     for (const auto& c : cases) EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
+TEST(Text, DecodesCodePointsAndResynchronisesAfterIllFormedBytes) {
+    struct Case {
+        std::string bytes;
+        std::vector<char32_t> codePoints;
+    };
+    const Case cases[] = {
+        {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x91\x8D", {U'a', U'é', U'€', U'👍'}},
+        {"\xF4\x8F\xBF\xBF", {0x10FFFF}},
+        // Each maximal ill-formed start is one replacement, then reading goes on.
+        {"\xE2\x82x", {0xFFFD, U'x'}},
+        {"\xF0\x9F\x91", {0xFFFD}},
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},         // overlong lead, stray continuation
+        {"\xE0\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD}}, // overlong: E0 needs A0..BF next
+        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}}, // surrogate
+        {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}}, // past U+10FFFF
+        {"\xFFz", {0xFFFD, U'z'}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codePoints(c.bytes), c.codePoints) << c.bytes;
+    const Utf8CodePoint cut = decodeUtf8("\xE2\x82", 0);
+    EXPECT_FALSE(cut.valid);
+    EXPECT_EQ(cut.length, 2u);
+}
+
 TEST(Text, GraphemesCountUserPerceivedCharacters) {
     EXPECT_EQ(graphemeCount("abc"), 3u);
     EXPECT_EQ(graphemeCount("\r\n"), 1u);

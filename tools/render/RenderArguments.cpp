@@ -1,5 +1,7 @@
 #include "tools/render/RenderArguments.h"
 
+#include "foundation/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,18 +26,6 @@ const char* const usage =
     "picture could not be made, 2 bad arguments.\n";
 
 namespace {
-
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
 
 // Arguments echoed in messages stay short and on one line.
 std::string quoted(const std::string& text) {
@@ -130,9 +120,10 @@ std::optional<std::vector<MathKit::MathKeyId>> keysOfArgument(const std::string&
         return std::vector{*key};
     std::vector<MathKit::MathKeyId> keys;
     for (std::size_t i = 0; i < argument.size();) {
-        const std::size_t length = utf8Length(static_cast<unsigned char>(argument[i]));
-        if (length == 0 || i + length > argument.size())
+        const Common::Utf8CodePoint cp = Common::decodeUtf8(argument, i);
+        if (!cp.valid)
             return std::nullopt;
+        const std::size_t length = cp.length;
         const auto key = MathKit::keyForTypedText(std::string_view(argument).substr(i, length));
         if (!key)
             return std::nullopt;

@@ -158,6 +158,35 @@ TEST(MathFont, ItalicCorrectionsOfSlantedGlyphs) {
     }
 }
 
+TEST(MathFont, ScriptDrawingsFromTheSstyFeature) {
+    // Latin Modern and Termes draw digits and letters afresh for scripts, wider at each level;
+    // STIX Math has no such drawings and keeps its glyphs.
+    for (MathFontType type : {MathFontType::termes, MathFontType::latinModern}) {
+        const MathFont font = loaded(type);
+        SCOPED_TRACE(font.familyName());
+        for (char32_t c : {U'0', U'7', U'\U0001D465'}) {
+            const GlyphId glyph = glyphOf(font, c);
+            const GlyphId script = font.scriptVariant(glyph, 1);
+            const GlyphId scriptScript = font.scriptVariant(glyph, 2);
+            EXPECT_NE(script, glyph);
+            EXPECT_NE(scriptScript, script);
+            EXPECT_GT(font.advance(script), font.advance(glyph));
+            EXPECT_GT(font.advance(scriptScript), font.advance(script));
+            EXPECT_EQ(font.scriptVariant(glyph, 0), glyph);
+        }
+        // Characters without a script drawing keep their glyph.
+        const GlyphId plus = glyphOf(font, U'+');
+        EXPECT_EQ(font.scriptVariant(plus, 1), plus);
+        EXPECT_EQ(font.scriptVariant(plus, 2), plus);
+    }
+    const MathFont stix = loaded(MathFontType::xits);
+    const GlyphId zero = glyphOf(stix, U'0');
+    EXPECT_EQ(stix.scriptVariant(zero, 1), zero);
+    EXPECT_EQ(stix.scriptVariant(zero, 2), zero);
+    // Glyph ids past the font's end stay what they are.
+    EXPECT_EQ(loaded(MathFontType::latinModern).scriptVariant(1'000'000, 1), 1'000'000u);
+}
+
 TEST(MathFont, TypeNamesReadBack) {
     for (MathFontType type : {MathFontType::xits, MathFontType::termes, MathFontType::latinModern})
         EXPECT_EQ(mathFontTypeNamed(mathFontTypeName(type)), type);

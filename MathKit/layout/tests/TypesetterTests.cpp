@@ -53,12 +53,14 @@ TEST(TypesetterSpacing, SpacesBetweenAtomTypesFollowTeXsTable) {
         {"(-a)", 1, 2, 0}, // or after an opening bracket
         {"a+", 0, 1, 0},   // or at the end
         {"a+=b", 0, 1, 0},
-        {"a+=b", 1, 2, 5},    // or before a relation
-        {"(a)b", 2, 3, 0},    // close, ord: none
-        {"\\sin x", 0, 1, 3}, // operator, ord: thin
-        {"2\\frac{1}{3}", 0, 1, 3},
-        {"\\frac{1}{2}+1", 0, 1, 4},    // fractions are inner
-        {"\\left(a\\right)b", 0, 1, 3}, // so is \left … \right
+        {"a+=b", 1, 2, 5},          // or before a relation
+        {"(a)b", 2, 3, 0},          // close, ord: none
+        {"\\sin x", 0, 1, 3},       // operator, ord: thin
+        {"2\\frac{1}{3}", 0, 1, 0}, // fractions are ordinary: a mixed number is tight
+        {"-\\frac{1}{2}", 0, 1, 0}, // and so is a fraction's sign
+        {"\\frac{1}{2}+1", 0, 1, 4},
+        {"\\left(a\\right)b", 0, 1, 3}, // \left … \right is inner: thin beside an ordinary
+        {"a\\left(b\\right)", 0, 1, 3},
         {"1\\,2", 0, 2, 3},
         {"a\\quad b", 0, 2, 18}, // explicit spaces
         {"a+\\,b", 1, 3, 3 + 4}, // add to the atoms' spaces
@@ -231,6 +233,66 @@ TEST(TypesetterScripts, IntegralsTuckTheirSubscriptIn) {
     EXPECT_NEAR(sup->position.x - sub->position.x, f.italicCorrection(integral), eps);
 }
 
+TEST(TypesetterScripts, ASuperscriptClearsAnUprightCharactersOverhang) {
+    // Latin Modern's 7 overhangs its advance: its superscript moves right by the correction,
+    // its subscript does not, and without scripts the 7 keeps its advance.
+    const MathFont f = mathFont(MathFontType::latinModern);
+    const GlyphId seven = *f.glyph(U'7');
+    ASSERT_GT(f.italicCorrection(seven), 0);
+    auto sup = layout("7^{2}", MathStyle::text, MathFontType::latinModern);
+    EXPECT_NEAR(sup->atoms[0].subList(SubListKind::superscript)->position.x,
+                f.advance(seven) + f.italicCorrection(seven), eps);
+    auto sub = layout("7_{2}", MathStyle::text, MathFontType::latinModern);
+    EXPECT_NEAR(sub->atoms[0].subList(SubListKind::subscript)->position.x, f.advance(seven), eps);
+    auto plain = layout("7+", MathStyle::text, MathFontType::latinModern);
+    EXPECT_NEAR(plain->atoms[0].x1, f.advance(seven), eps);
+}
+
+TEST_P(TypesetterFonts, ScriptsUseTheFontsScriptDrawings) {
+    const MathFont f = font();
+    const GlyphId two = *f.glyph(U'2');
+    const GlyphId italicX = *f.glyph(U'\U0001D465');
+    struct Case {
+        const char* latex;
+        MathStyle style;
+        std::vector<SubListKind> path; // from the first atom of each list down
+        GlyphId drawn;
+    };
+    const Case cases[] = {
+        {"x^{2}", MathStyle::display, {SubListKind::superscript}, f.scriptVariant(two, 1)},
+        {"x_{x}", MathStyle::display, {SubListKind::subscript}, f.scriptVariant(italicX, 1)},
+        {"x^{x^{2}}",
+         MathStyle::text,
+         {SubListKind::superscript, SubListKind::superscript},
+         f.scriptVariant(two, 2)},
+        // A text fraction's parts are scripts; a display fraction's are text.
+        {"\\frac{2}{x}", MathStyle::text, {SubListKind::numerator}, f.scriptVariant(two, 1)},
+        {"\\frac{2}{x}", MathStyle::text, {SubListKind::denominator}, f.scriptVariant(italicX, 1)},
+        {"\\frac{2}{x}", MathStyle::display, {SubListKind::numerator}, two},
+        {"\\sqrt[2]{x}", MathStyle::display, {SubListKind::degree}, f.scriptVariant(two, 2)},
+        {"2", MathStyle::text, {}, two},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latex);
+        auto root = set(c.latex, c.style);
+        const ListDisplay* list = root.get();
+        for (SubListKind kind : c.path) {
+            list = list->atoms.at(0).subList(kind);
+            ASSERT_TRUE(list);
+        }
+        const GlyphRunDisplay* drawn = nullptr;
+        for (const auto& child : list->children)
+            if (!drawn)
+                drawn = dynamic_cast<const GlyphRunDisplay*>(child.get());
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->glyphs.at(0).glyph, c.drawn);
+        // Measured as drawn: the script drawing's own advance.
+        const double advance = drawn->font.advance(c.drawn);
+        EXPECT_GE(drawn->width, advance - eps);
+        EXPECT_LE(drawn->width, advance + drawn->font.italicCorrection(c.drawn) + eps);
+    }
+}
+
 TEST_P(TypesetterFonts, RadicalsClearTheirRadicandAndCarryTheirDegree) {
     const MathFont f = font();
     for (const char* latex : {"\\sqrt{2}", "\\sqrt{x^{2}+1}",
@@ -372,22 +434,34 @@ TEST_P(TypesetterFonts, AccentsSitOverTheirBaseAndBarsKeepTheirGaps) {
 
 TEST_P(TypesetterFonts, LineBreaksStackLeftAlignedRowsCentredOnTheAxis) {
     const MathFont f = font();
-    auto root = set("\\bf{LCM(4, 6)}=\\\\ \\frac{4}{2} \\times 6 = \\bf{12}");
-    ASSERT_EQ(root->atoms.size(), 1u);
-    auto rows = all<ListDisplay>(*root);
-    ASSERT_GE(rows.size(), 2u);
-    const ListDisplay* first = rows[0].first;
-    const ListDisplay* second = nullptr;
-    for (const auto& [list, at] : rows)
-        if (list != first && at.x == 0 && at.y < first->position.y && !second)
-            second = list;
-    ASSERT_TRUE(second);
-    EXPECT_EQ(first->position.x, 0);
-    EXPECT_EQ(second->position.x, 0);
-    EXPECT_GE(first->position.y - second->position.y, 1.2 * fontSize - eps);
-    EXPECT_GE(first->bounds().y0 - second->bounds().y1, 0.25 * fontSize - eps);
-    EXPECT_NEAR((root->ascent - root->descent) / 2, f.constant(C::axisHeight), eps);
-    EXPECT_NEAR(root->width, std::max(first->width, second->width), eps);
+    // A display fraction is too tall for rows 1.2 em apart: they stand 0.1 em clear instead.
+    // In text style they fit, and the baselines are 1.2 em apart.
+    for (MathStyle style : {MathStyle::display, MathStyle::text}) {
+        const bool display = style == MathStyle::display;
+        SCOPED_TRACE(display ? "display" : "text");
+        auto root = set("\\bf{LCM(4, 6)}=\\\\ \\frac{4}{2} \\times 6 = \\bf{12}", style);
+        ASSERT_EQ(root->atoms.size(), 1u);
+        auto rows = all<ListDisplay>(*root);
+        ASSERT_GE(rows.size(), 2u);
+        const ListDisplay* first = rows[0].first;
+        const ListDisplay* second = nullptr;
+        for (const auto& [list, at] : rows)
+            if (list != first && at.x == 0 && at.y < first->position.y && !second)
+                second = list;
+        ASSERT_TRUE(second);
+        EXPECT_EQ(first->position.x, 0);
+        EXPECT_EQ(second->position.x, 0);
+        const double stacked = first->descent + second->ascent;
+        if (display) {
+            EXPECT_GT(stacked, 1.2 * fontSize);
+            EXPECT_NEAR(first->bounds().y0 - second->bounds().y1, 0.1 * fontSize, eps);
+        } else {
+            EXPECT_LE(stacked, 1.2 * fontSize);
+            EXPECT_NEAR(first->position.y - second->position.y, 1.2 * fontSize, eps);
+        }
+        EXPECT_NEAR((root->ascent - root->descent) / 2, f.constant(C::axisHeight), eps);
+        EXPECT_NEAR(root->width, std::max(first->width, second->width), eps);
+    }
 }
 
 TEST(Typesetter, FontsOfLettersDigitsAndOperators) {

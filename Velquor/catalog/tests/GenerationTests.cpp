@@ -19,16 +19,6 @@ namespace {
 
 using namespace MathGenerator;
 
-void collectWidgets(const std::vector<ZudoVire::BlockNodePtr>& blocks,
-                    std::vector<const ZudoVire::WidgetNode*>& out) {
-    for (const auto& block : blocks) {
-        if (const auto* widget = dynamic_cast<const ZudoVire::WidgetNode*>(block.get()))
-            out.push_back(widget);
-        else if (const auto* quote = dynamic_cast<const ZudoVire::Blockquote*>(block.get()))
-            collectWidgets(quote->content, out);
-    }
-}
-
 void expectSound(const ZudoVire::ZudoVire& document, const std::string& where);
 
 void expectAllSound(const std::vector<ZudoVire::ZudoVire>& documents, const std::string& where) {
@@ -39,23 +29,19 @@ void expectAllSound(const std::vector<ZudoVire::ZudoVire>& documents, const std:
 // The document's text parses, with the options its widgets carry, to the tree it holds; each
 // widget is bound to its kind's record, and so are the widgets inside its items.
 void expectSound(const ZudoVire::ZudoVire& document, const std::string& where) {
-    std::vector<const ZudoVire::WidgetNode*> widgets;
-    collectWidgets(document.root(), widgets);
     std::vector<ZudoVire::WidgetOptions> options;
-    for (const auto* widget : widgets) {
+    for (const auto* widget : document.widgetNodes()) {
         options.emplace_back(widget->id, widget->options);
         const ZudoVire::WidgetKind* kind = ZudoVire::findWidgetKind(widget->name);
         ASSERT_NE(kind, nullptr) << where << ": " << widget->name;
         EXPECT_TRUE(kind->holdsRecord(widget->options)) << where << ": " << widget->id << " in\n"
                                                         << document.content();
-        if (const auto* o = std::any_cast<ZudoVire::ChoicesWidgetOptions>(&widget->options)) {
+        if (const auto* o = ZudoVire::optionsAs<ZudoVire::ChoicesWidgetOptions>(*widget)) {
             EXPECT_TRUE(o->answerIndex().has_value()) << where;
             expectAllSound(o->choices, where);
-        } else if (const auto* o =
-                       std::any_cast<ZudoVire::OrdererWidgetOptions>(&widget->options)) {
+        } else if (const auto* o = ZudoVire::optionsAs<ZudoVire::OrdererWidgetOptions>(*widget)) {
             expectAllSound(o->items, where);
-        } else if (const auto* o =
-                       std::any_cast<ZudoVire::MatcherWidgetOptions>(&widget->options)) {
+        } else if (const auto* o = ZudoVire::optionsAs<ZudoVire::MatcherWidgetOptions>(*widget)) {
             expectAllSound(o->left, where);
             expectAllSound(o->right, where);
         }

@@ -1,4 +1,4 @@
-#include "common/KeyValueStore.h"
+#include "common/types/KeyValueStore.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "common/Level.h"
+#include "common/types/Level.h"
 
 namespace Common {
 

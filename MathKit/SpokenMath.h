@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MathKit/MathList.h"
+
+#include <string>
+#include <string_view>
+
+namespace MathKit {
+
+// What a screen reader says for a formula: "3 over 4 plus 5 over 6", "2 squared times 3",
+// "square root of 3 over 2", "1 and 3 quarters". Words come from the "SpokenMath" string table,
+// so other languages sit beside the other tables. Bold, colour and style atoms read as what
+// they hold; spaces say nothing. Meant for finalised lists (unary minus told from binary).
+std::string spokenText(const MathList& list);
+
+// The spoken form of LaTeX (built and finalised first); LaTeX that does not build is returned
+// as it was written, which a reader can still spell out.
+std::string spokenLatex(std::string_view latex);
+
+} // namespace MathKit

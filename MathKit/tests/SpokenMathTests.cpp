@@ -1,0 +1,49 @@
+#include "MathKit/SpokenMath.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The shapes the generators and the editor write, and what a screen reader should say.
+TEST(SpokenMath, FormulasOfTheCurriculumReadAsWords) {
+    struct Case {
+        std::string latex;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"\\frac{3}{4}+\\frac{5}{6}", "3 over 4 plus 5 over 6"},
+        {"{2}^{2}\\times3", "2 squared times 3"},
+        {"2^{3}\\times5", "2 cubed times 5"},
+        {"2^{5}", "2 to the power of 5"},
+        {"\\frac{\\sqrt{3}}{2}", "square root of 3 over 2"},
+        {"\\frac{2\\pi}{3}", "2 pi over 3"},
+        {"135^{\\circ}", "135 degrees"},
+        {"1^{\\circ}", "1 degree"},
+        {"-\\frac{1}{2}", "minus one half"},
+        {"1\\frac{3}{4}", "1 and 3 quarters"},
+        {"2\\frac{1}{2}", "2 and a half"},
+        {"3\\frac{5}{17}", "3 and 5 over 17"},
+        {"\\textbf{2}\\times\\textbf{3}", "2 times 3"},
+        {"1236 \\div 12 = 103", "1236 divided by 12 equals 103"},
+        {"0.75", "0.75"},
+        {"\\sqrt[3]{8}", "cube root of 8"},
+        {"\\sqrt[4]{16}", "root 4 of 16"},
+        {"(2+3)\\times4", "open bracket 2 plus 3 close bracket times 4"},
+        {"\\left|-5\\right|", "absolute value of minus 5"},
+        {"7 > 5", "7 is greater than 5"},
+        {"\\square", "blank"},
+        {"5\\text{ cm}", "5 cm"},
+        {"\\color{red}{4}", "4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MathKit::spokenLatex(c.latex), c.words) << c.latex;
+}
+
+TEST(SpokenMath, LatexThatDoesNotBuildIsReadAsWritten) {
+    EXPECT_EQ(MathKit::spokenLatex("\\frac{1}"), "\\frac{1}");
+    EXPECT_EQ(MathKit::spokenLatex(""), "");
+}
+
+} // namespace
