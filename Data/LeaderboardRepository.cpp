@@ -51,9 +51,21 @@ bool LeaderboardRepository::ensureTables() {
     return tablesReady_;
 }
 
+bool LeaderboardRepository::tablesExist() {
+    if (tablesReady_)
+        return true;
+    // A read, so a launch before anyone signed in writes nothing (and waits on no disk sync).
+    auto result = store_->fetch("SELECT count(*) FROM sqlite_master"
+                                " WHERE type = 'table' AND name IN ('LeaderboardPlayer',"
+                                " 'LeaderboardScore')");
+    tablesReady_ = !result.error && !result.rows.empty() &&
+                   detail::integerOf(result.rows[0].at(0)) == 2;
+    return tablesReady_;
+}
+
 std::vector<SqlRow> LeaderboardRepository::fetch(std::string_view sql,
                                                  std::initializer_list<SqlValue> parameters) {
-    if (!ensureTables())
+    if (!tablesExist())
         return {};
     auto result = store_->fetch(sql, parameters);
     if (result.error)

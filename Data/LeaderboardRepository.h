@@ -53,6 +53,7 @@ public:
 
 private:
     bool ensureTables();
+    bool tablesExist();
     std::vector<SqlRow> fetch(std::string_view sql, std::initializer_list<SqlValue> parameters);
 
     std::shared_ptr<ObjectStore> store_;
