@@ -24,6 +24,7 @@ constexpr LinkEntry links[] = {
     {Link::socialPage, "ostrel.Quennet#LinkSocialPage", "https://quennet.app/community"},
     {Link::privacyPolicy, "ostrel.Quennet#LinkPrivacyPolicy", "https://quennet.app/privacy"},
     {Link::supportEmail, "ostrel.Quennet#LinkSupportEmail", "mailto:support@quennet.app"},
+    {Link::videoWatchPage, "ostrel.Quennet#LinkVideoWatchPage", "https://www.youtube.com/watch"},
 };
 
 const LinkEntry& entry(Link link) {

@@ -21,6 +21,8 @@ enum class Link {
     socialPage,
     privacyPolicy,
     supportEmail,
+    // A lesson's page on the video service; the lesson's identifier goes in its "v" query.
+    videoWatchPage,
 };
 
 // The settings key of a link and its value when the setting is absent.

@@ -16,7 +16,25 @@ AppContext::AppContext(AppServices services)
       problemLevels_(std::make_shared<Data::StoreProblemLevelRepository>(services_.objectStore)),
       videoVariations_(
           std::make_shared<Data::StoreVideoVariationRepository>(services_.objectStore)),
-      analytics_(std::make_shared<Common::AppAnalytics>(services_.usageLogger)) {}
+      analytics_(std::make_shared<Common::AppAnalytics>(services_.usageLogger)),
+      leaderboard_(std::make_shared<Data::LeaderboardRepository>(services_.objectStore)),
+      notificationModel_(std::make_shared<Common::NotificationModel>(services_.settings)) {
+    if (services_.notificationCenter && services_.mainQueue)
+        notificationScheduler_ = std::make_shared<Common::NotificationScheduler>(
+            notificationModel_, services_.notificationCenter, services_.mainQueue);
+    if (services_.reviewPrompt)
+        reviewHandler_ = std::make_shared<Common::ReviewHandler>(services_.settings,
+                                                                 services_.reviewPrompt, analytics_);
+}
+
+bool AppContext::requestReviewIfNeeded() const {
+    return reviewHandler_ && reviewHandler_->requestReviewIfNeeded();
+}
+
+void AppContext::openWriteReview() const {
+    if (reviewHandler_)
+        reviewHandler_->openWriteReview();
+}
 
 const Common::AllSubjectVariations& AppContext::catalog() const {
     return *sharedCatalog();

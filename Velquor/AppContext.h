@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/LeaderboardRepository.h"
 #include "Data/ObjectStore.h"
 #include "Data/PinnedSubjectsRepository.h"
 #include "Data/ProblemLevelRepository.h"
@@ -7,6 +8,11 @@
 #include "Velquor/AppOptions.h"
 #include "common/AllSubjectVariations.h"
 #include "common/AppAnalytics.h"
+#include "common/MainQueue.h"
+#include "common/NotificationCenter.h"
+#include "common/NotificationModel.h"
+#include "common/NotificationScheduler.h"
+#include "common/ReviewHandler.h"
 #include "common/types/KeyValueStore.h"
 #include "common/types/SettingsKeys.h"
 
@@ -17,7 +23,8 @@
 namespace Velquor {
 
 // What the screens work with, wired once at start-up: settings, the pinned-subjects suite, the
-// object store and its repositories, usage events and the outside links. Tests build one over a
+// object store and its repositories, usage events, the outside links, the daily reminder and
+// the review prompt. Tests build one over a
 // temporary folder or in-memory stores.
 struct AppServices {
     std::shared_ptr<Common::KeyValueStore> settings;
@@ -26,6 +33,12 @@ struct AppServices {
     std::shared_ptr<Common::UsageEventLogger> usageLogger;
     // Opens the companion app's store page; false when nothing could open it.
     std::function<bool()> openCompanionApp;
+    // The daily reminder's platform side and the main thread its callbacks hop to; without
+    // them the reminder is never scheduled.
+    std::shared_ptr<Common::NotificationCenter> notificationCenter;
+    std::shared_ptr<Common::MainQueue> mainQueue;
+    // The rating prompt and store page; without it no review is ever requested.
+    std::shared_ptr<Common::ReviewPrompt> reviewPrompt;
 };
 
 class AppContext {
@@ -44,6 +57,29 @@ public:
         return services_.objectStore->damagedStoreKeptAs();
     }
 
+    const std::shared_ptr<Common::KeyValueStore>& sharedSettings() const {
+        return services_.settings;
+    }
+    const std::shared_ptr<Data::VideoVariationRepository>& sharedVideoVariations() const {
+        return videoVariations_;
+    }
+    const std::shared_ptr<Common::AppAnalytics>& sharedAnalytics() const { return analytics_; }
+    const std::shared_ptr<Data::LeaderboardRepository>& leaderboard() const {
+        return leaderboard_;
+    }
+    const std::shared_ptr<Common::NotificationModel>& notificationModel() const {
+        return notificationModel_;
+    }
+    // Null when the services came without a notification centre or main queue.
+    const std::shared_ptr<Common::NotificationScheduler>& notificationScheduler() const {
+        return notificationScheduler_;
+    }
+    // Call after each platinum trophy. False when no prompt was requested (or none can be).
+    bool requestReviewIfNeeded() const;
+    // Opens the store's write-review page; nothing without a review prompt.
+    void openWriteReview() const;
+    const std::shared_ptr<Common::ReviewHandler>& reviewHandler() const { return reviewHandler_; }
+
     // The stored appearance; "system" when absent or unreadable.
     AppearanceChoice appearanceSetting() const;
     // The stored font scale; 1 when absent, unreadable or outside 0.5 to 3.
@@ -55,6 +91,10 @@ private:
     std::shared_ptr<Data::ProblemLevelRepository> problemLevels_;
     std::shared_ptr<Data::VideoVariationRepository> videoVariations_;
     std::shared_ptr<Common::AppAnalytics> analytics_;
+    std::shared_ptr<Data::LeaderboardRepository> leaderboard_;
+    std::shared_ptr<Common::NotificationModel> notificationModel_;
+    std::shared_ptr<Common::NotificationScheduler> notificationScheduler_;
+    std::shared_ptr<Common::ReviewHandler> reviewHandler_;
 };
 
 // Trophy counts per level from the stored level texts; texts that are no level are dropped.

@@ -1,18 +1,63 @@
 #include "Velquor/AppController.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 
 namespace Velquor {
 
+namespace {
+
+// The subject's position in the catalog: its colour on the lesson screen.
+int paletteIndexOf(const Common::AllSubjectVariations& catalog, const std::string& subject) {
+    const auto names = catalog.subjectNames();
+    const auto it = std::find(names.begin(), names.end(), subject);
+    return it == names.end() ? 0 : static_cast<int>(it - names.begin());
+}
+
+} // namespace
+
 AppController::AppController(std::shared_ptr<AppContext> context, Route initialRoute,
-                             QObject* parent)
+                             AppPlatform platform, QObject* parent)
     : QObject(parent), context_(std::move(context)), initialRoute_(std::move(initialRoute)),
-      subjects_(new SubjectsModel(context_, this)) {
+      platform_(std::move(platform)), subjects_(new SubjectsModel(context_, this)) {
+    if (!platform_.links)
+        platform_.links = std::make_shared<Platform::LinkOpener>(context_->sharedSettings());
+    if (!platform_.mail)
+        platform_.mail = std::make_shared<Platform::DesktopMailComposer>();
+    if (!platform_.copyToClipboard)
+        platform_.copyToClipboard = [](const QString& text) {
+            if (auto* clipboard = QGuiApplication::clipboard())
+                clipboard->setText(text);
+        };
+    if (!platform_.openUrl)
+        platform_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!platform_.prompts)
+        platform_.prompts = std::make_shared<AppPrompts>(platform_.links);
+    leaderboard_ = new TessaryKit::LocalLeaderboardController(
+        context_->leaderboard(), context_->sharedSettings(), context_->sharedAnalytics(), {},
+        this);
     // The subjects model has read the levels, so the store has been opened by now.
     if (context_->damagedStoreKeptAs()) {
         storeNotice_ = tr("Your trophies could not be read, so Quennet has started a fresh "
                           "record. The old file was kept in case it can be rescued.");
     }
+}
+
+QString AppController::initialScreen() const {
+    switch (initialRoute_.screen) {
+    case RouteScreen::info:
+        return QStringLiteral("info");
+    case RouteScreen::leaderboard:
+        return QStringLiteral("leaderboard");
+    case RouteScreen::video:
+        return QStringLiteral("video");
+    case RouteScreen::browse:
+        break;
+    }
+    return initialRoute_.isVariations() ? QStringLiteral("variations") : QStringLiteral("subjects");
 }
 
 void AppController::dismissStoreNotice() {
@@ -26,6 +71,47 @@ VariationsModel* AppController::variationsModel(const QString& subject, const QS
     auto* model = new VariationsModel(context_, subject.toStdString(), chapter.toStdString());
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
+}
+
+TessaryKit::InfoController* AppController::infoController() {
+    TessaryKit::InfoServices services;
+    services.analytics = context_->sharedAnalytics();
+    services.notificationModel = context_->notificationModel();
+    services.notificationScheduler = context_->notificationScheduler();
+    services.reviewHandler = context_->reviewHandler();
+    services.links = platform_.links;
+    services.mail = platform_.mail;
+    services.copyToClipboard = platform_.copyToClipboard;
+    services.deviceText = Platform::deviceDescription();
+    auto* controller = new TessaryKit::InfoController(std::move(services));
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
+    return controller;
+}
+
+TessaryKit::VideoLessonController* AppController::videoLesson(const QString& key) {
+    const auto* variation = context_->catalog().variation(key.toStdString());
+    const auto* lesson = variation ? std::get_if<Common::VideoVariation>(variation) : nullptr;
+    if (!lesson)
+        return nullptr;
+    TessaryKit::VideoLessonController::Services services;
+    services.videoVariations = context_->sharedVideoVariations();
+    services.analytics = context_->sharedAnalytics();
+    services.openUrl = platform_.openUrl;
+    services.watchPage = platform_.links->url(Platform::Link::videoWatchPage);
+    services.channelPage = platform_.links->url(Platform::Link::videoChannel);
+    if (platform_.playerBaseUrl.isValid())
+        services.playerBaseUrl = platform_.playerBaseUrl;
+    if (platform_.playerApiUrl.isValid())
+        services.playerApiUrl = platform_.playerApiUrl;
+    auto* controller = new TessaryKit::VideoLessonController(
+        *lesson, paletteIndexOf(context_->catalog(), lesson->subject()), std::move(services));
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
+    return controller;
+}
+
+void AppController::openVideoChannel() {
+    context_->analytics().openVideoChannel(Common::VideoChannelSource::subjectsScreen);
+    platform_.links->open(Platform::Link::videoChannel);
 }
 
 void addModuleImportPath(QQmlEngine& engine) {

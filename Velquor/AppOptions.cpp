@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace Velquor {
 
@@ -13,8 +15,9 @@ const char* const appUsage =
     "Usage: quennet [options]\n"
     "  --offscreen              run without a display (Qt's offscreen platform)\n"
     "  --screenshot FILE.png    write the first frame of the routed screen and exit\n"
-    "  --route ROUTE            subjects (default) or variations/<subject>/<chapter>,\n"
-    "                           e.g. variations/Fraction/Simplify\n"
+    "  --route ROUTE            subjects (default), variations/<subject>/<chapter>, info,\n"
+    "                           leaderboard or video/<variation key>, e.g.\n"
+    "                           variations/Fraction/Simplify\n"
     "  --appearance MODE        light, dark or system (default: the stored setting)\n"
     "  --size WxH               window size in points (default 390x844)\n"
     "  --data-dir DIR           keep the database, settings and event log in DIR\n"
@@ -57,17 +60,67 @@ std::optional<WindowSize> parseSize(const std::string& text) {
     return WindowSize{*width, *height};
 }
 
-std::optional<Route> parseRoute(const std::string& text) {
-    if (text == "subjects")
-        return Route{};
-    const std::string prefix = "variations/";
-    if (text.rfind(prefix, 0) != 0)
-        return std::nullopt;
-    const std::string rest = text.substr(prefix.size());
+std::optional<Route> parseVariationsRoute(std::string_view rest) {
     const auto slash = rest.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == rest.size())
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == rest.size())
         return std::nullopt;
-    return Route{rest.substr(0, slash), rest.substr(slash + 1)};
+    return Route{std::string(rest.substr(0, slash)), std::string(rest.substr(slash + 1))};
+}
+
+std::optional<Route> parseVideoRoute(std::string_view rest) {
+    if (rest.empty())
+        return std::nullopt;
+    return Route{{}, {}, RouteScreen::video, std::string(rest)};
+}
+
+// Every route: its name, then either nothing or "/" and what the parser reads. A new screen
+// adds one line here.
+struct RouteForm {
+    std::string_view name;
+    std::string_view argument; // empty: the route is the name alone
+    std::optional<Route> (*parse)(std::string_view rest);
+};
+
+constexpr RouteForm routeForms[] = {
+    {"subjects", "", [](std::string_view) -> std::optional<Route> { return Route{}; }},
+    {"variations", "<subject>/<chapter>", parseVariationsRoute},
+    {"info", "",
+     [](std::string_view) -> std::optional<Route> { return Route{{}, {}, RouteScreen::info}; }},
+    {"leaderboard", "",
+     [](std::string_view) -> std::optional<Route> {
+         return Route{{}, {}, RouteScreen::leaderboard};
+     }},
+    {"video", "<variation key>", parseVideoRoute},
+};
+
+std::optional<Route> parseRoute(std::string_view text) {
+    for (const RouteForm& form : routeForms) {
+        if (text.substr(0, form.name.size()) != form.name)
+            continue;
+        std::string_view rest = text.substr(form.name.size());
+        if (form.argument.empty()) {
+            if (rest.empty())
+                return form.parse(rest);
+            continue;
+        }
+        if (rest.empty() || rest.front() != '/')
+            continue;
+        return form.parse(rest.substr(1));
+    }
+    return std::nullopt;
+}
+
+std::string routeFormsText() {
+    std::string text;
+    const std::size_t count = std::size(routeForms);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += i + 1 == count ? " or " : ", ";
+        text += routeForms[i].name;
+        if (!routeForms[i].argument.empty())
+            text += "/" + std::string(routeForms[i].argument);
+    }
+    return text;
 }
 
 } // namespace
@@ -122,8 +175,7 @@ std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::st
             } else if (name == "--route") {
                 const auto route = parseRoute(*text);
                 if (!route)
-                    return OptionsError{"--route needs subjects or variations/<subject>/<chapter>, "
-                                        "not " +
+                    return OptionsError{"--route needs " + routeFormsText() + ", not " +
                                         quoted(*text)};
                 options.route = *route;
             } else if (name == "--appearance") {
@@ -156,6 +208,12 @@ std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::st
 
 std::optional<std::string> routeError(const Route& route,
                                       const Common::AllSubjectVariations& catalog) {
+    if (route.screen == RouteScreen::video) {
+        const auto* variation = catalog.variation(route.variationKey);
+        if (!variation || !std::holds_alternative<Common::VideoVariation>(*variation))
+            return "--route names no video lesson " + quoted(route.variationKey);
+        return std::nullopt;
+    }
     if (!route.isVariations())
         return std::nullopt;
     if (!catalog.subject(route.subject))

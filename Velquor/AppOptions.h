@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,11 +15,21 @@ namespace Velquor {
 
 enum class AppearanceChoice { system, light, dark };
 
-// The screen the app opens on: the subjects screen, or a chapter's variations on top of it.
+// The screen the app opens on: the subjects screen, a chapter's variations on top of it, or
+// another screen pushed over the subjects screen.
+enum class RouteScreen { browse, info, leaderboard, video };
+
 struct Route {
-    std::string subject; // empty: the subjects screen
+    Route(std::string subject = {}, std::string chapter = {},
+          RouteScreen screen = RouteScreen::browse, std::string variationKey = {})
+        : subject(std::move(subject)), chapter(std::move(chapter)), screen(screen),
+          variationKey(std::move(variationKey)) {}
+
+    std::string subject; // browse: empty for the subjects screen
     std::string chapter;
-    bool isVariations() const { return !subject.empty(); }
+    RouteScreen screen = RouteScreen::browse;
+    std::string variationKey; // video: the lesson's key
+    bool isVariations() const { return screen == RouteScreen::browse && !subject.empty(); }
     friend bool operator==(const Route&, const Route&) = default;
 };
 
@@ -48,7 +59,8 @@ struct OptionsError {
 // The arguments after the program's name: options, or the reason they cannot be used.
 std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::string>& args);
 
-// Whether a route names a subject and one of its chapters; the message when it does not.
+// Whether a route names what is there: a subject and one of its chapters, or a video lesson's
+// key; the message when it does not.
 std::optional<std::string> routeError(const Route& route,
                                       const Common::AllSubjectVariations& catalog);
 

@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Templates as T
 import UiKit
+import TessaryKit
 import Velquor
 
-// The app window: a navigation stack with the subjects screen first.
+// The app window: a navigation stack with the subjects screen first, and our prompts above it:
+// the leaderboard sign-in, the reminder permission, the time picker, the rating prompt and
+// alerts.
 Window {
     id: window
 
@@ -17,6 +20,20 @@ Window {
     function openChapter(subject, chapter, operation) {
         stack.push(variationsScreen, { "model": app.variationsModel(subject, chapter) },
                    operation)
+    }
+
+    function openInfo(operation) {
+        stack.push(infoScreen, { "info": app.infoController() }, operation)
+    }
+
+    function openLeaderboard(operation) {
+        stack.push(leaderboardScreen, {}, operation)
+    }
+
+    function openVideo(key, operation) {
+        const lesson = app.videoLesson(key)
+        if (lesson)
+            stack.push(videoLessonScreen, { "lesson": lesson }, operation)
     }
 
     T.StackView {
@@ -50,6 +67,7 @@ Window {
             app: window.app
             onChapterChosen: (subject, chapter) => window.openChapter(subject, chapter,
                                                                        T.StackView.PushTransition)
+            onInfoWanted: window.openInfo(T.StackView.PushTransition)
         }
     }
 
@@ -58,6 +76,22 @@ Window {
         VariationsScreen {
             app: window.app
             onBack: stack.pop()
+            onVideoChosen: key => window.openVideo(key, T.StackView.PushTransition)
+        }
+    }
+
+    Component {
+        id: infoScreen
+        InfoScreen {
+            id: infoPage
+            app: window.app
+            onBack: stack.pop()
+            onSignInWanted: window.app.leaderboard.requestSignIn()
+            onAlert: (title, message) => alertBox.show(title, message)
+            onTimePickerWanted: {
+                timePicker.info = infoPage.info
+                timePicker.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
+            }
         }
     }
 
@@ -112,8 +146,103 @@ Window {
         }
     }
 
+    Component {
+        id: leaderboardScreen
+        LeaderboardScreen {
+            app: window.app
+            onBack: stack.pop()
+            onSignInWanted: window.app.leaderboard.requestSignIn()
+        }
+    }
+
+    Component {
+        id: videoLessonScreen
+        VideoLessonScreen {
+            app: window.app
+            onBack: stack.pop()
+        }
+    }
+
+    // The leaderboard asks for its board and its sign-in here.
+    Connections {
+        target: window.app.leaderboard
+        function onLeaderboardRequested() { window.openLeaderboard(T.StackView.PushTransition) }
+        function onSignInRequested() { signInSheet.show() }
+    }
+
+    Connections {
+        target: stack
+        // The board was left: the controller may show it again.
+        function onCurrentItemChanged() {
+            if (stack.currentItem && stack.currentItem.objectName !== "leaderboardScreen")
+                window.app.leaderboard.leaderboardClosed()
+        }
+    }
+
+    Connections {
+        target: window.app.prompts
+        function onReviewPromptRequested() { ratingPrompt.open = true }
+        function onNotificationAuthorizationRequested() { permissionPrompt.open = true }
+    }
+
+    SignInSheet {
+        id: signInSheet
+        leaderboard: window.app.leaderboard
+    }
+
+    TimePicker {
+        id: timePicker
+        onDone: (hour, minute) => {
+            open = false
+            if (info)
+                info.chooseRemindAt(hour, minute)
+        }
+    }
+
+    ChoicePrompt {
+        id: permissionPrompt
+        objectName: "notificationPermissionPrompt"
+        glyph: "iosBellOutline"
+        title: "Allow reminders?"
+        message: "Quennet would like to remind you to practise once a day, at the time you choose."
+        acceptText: "Allow"
+        declineText: "Don't allow"
+        onAccepted: window.app.prompts.answerNotificationAuthorization(true)
+        onDeclined: window.app.prompts.answerNotificationAuthorization(false)
+    }
+
+    ChoicePrompt {
+        id: ratingPrompt
+        objectName: "ratingPrompt"
+        glyph: "iosStar"
+        title: "Enjoying Quennet?"
+        message: "Your platinum trophies are piling up! If Quennet helps you practise, a rating in the store helps others find it."
+        acceptText: "Rate Quennet"
+        declineText: "Not now"
+        onAccepted: window.app.prompts.rateNow()
+    }
+
+    AlertBox {
+        id: alertBox
+    }
+
     Component.onCompleted: {
-        if (app.initialSubject !== "")
+        // The subjects screen has loaded: the leaderboard signs in (offering its sheet once).
+        if (app.offerSignIn)
+            app.leaderboard.authenticate()
+        switch (app.initialScreen) {
+        case "variations":
             openChapter(app.initialSubject, app.initialChapter, T.StackView.Immediate)
+            break
+        case "info":
+            openInfo(T.StackView.Immediate)
+            break
+        case "leaderboard":
+            openLeaderboard(T.StackView.Immediate)
+            break
+        case "video":
+            openVideo(app.initialVideoKey, T.StackView.Immediate)
+            break
+        }
     }
 }

@@ -2,13 +2,16 @@ import QtQuick
 import UiKit
 
 // The bar at the top of a screen: a title (text, or items placed in `titleItems`), centred,
-// and a back button when the screen was pushed.
+// a back button when the screen was pushed, and buttons at either end (`leadingItems`,
+// `trailingItems`).
 Rectangle {
     id: bar
 
     property string title
     property bool showsBack: false
     default property alias titleItems: titleHolder.data
+    property alias leadingItems: leading.data
+    property alias trailingItems: trailing.data
 
     signal back()
 
@@ -79,6 +82,21 @@ Rectangle {
             anchors.fill: parent
             onClicked: bar.back()
         }
+    }
+
+    Row {
+        id: leading
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !bar.showsBack
+    }
+
+    Row {
+        id: trailing
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
     }
 
     Rectangle {

@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
 import UiKit
+import TessaryKit
 import Velquor
 
 // The first screen: one card per subject, pinned subjects first, with the trophy tally as the
-// title. The tally and the usage properties are refreshed each time the screen comes into view.
+// title, the video channel and leaderboard buttons at the left of the bar and the information
+// button at its right. The tally, the usage properties and the leaderboard (sign-in state and
+// score) are refreshed each time the screen comes into view.
 Rectangle {
     id: screen
     objectName: "subjectsScreen"
@@ -12,11 +15,26 @@ Rectangle {
     property AppController app
 
     signal chapterChosen(string subject, string chapter)
+    signal infoWanted()
+
+    function comeIntoView() {
+        app.subjects.refresh()
+        // Submitted only while signed in; the service keeps the best.
+        app.leaderboard.submitScore(app.subjects.trophyScore)
+    }
 
     color: Theme.systemBackground
 
-    T.StackView.onActivating: app.subjects.refresh()
-    Component.onCompleted: app.subjects.refresh()
+    T.StackView.onActivating: comeIntoView()
+    Component.onCompleted: comeIntoView()
+
+    Connections {
+        target: screen.app.leaderboard
+        function onAuthenticationChanged() {
+            if (screen.app.leaderboard.isAuthenticated)
+                screen.app.leaderboard.submitScore(screen.app.subjects.trophyScore)
+        }
+    }
 
     NavigationBar {
         id: bar
@@ -29,6 +47,30 @@ Rectangle {
             objectName: "trophyTally"
             counts: screen.app.subjects.tally
         }
+
+        leadingItems: [
+            BarButton {
+                objectName: "videoChannelButton"
+                glyph: "socialYoutubeOutline"
+                label: "Video channel"
+                onClicked: screen.app.openVideoChannel()
+            },
+            BarButton {
+                objectName: "leaderboardButton"
+                glyph: "podium"
+                label: "Leaderboard"
+                enabled: screen.app.leaderboard.isAuthenticated
+                onClicked: screen.app.leaderboard.showLeaderboard("a")
+            }
+        ]
+        trailingItems: [
+            BarButton {
+                objectName: "infoButton"
+                glyph: "iosInformationOutline"
+                label: "Information"
+                onClicked: screen.infoWanted()
+            }
+        ]
     }
 
     ListView {

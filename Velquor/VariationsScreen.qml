@@ -14,6 +14,7 @@ Rectangle {
     property VariationsModel model
 
     signal back()
+    signal videoChosen(string key)
 
     readonly property color subjectColor: Theme.subjectColors[model ? model.paletteIndex % 8 : 0]
     readonly property var grid: model ? model.grid(width)
@@ -88,6 +89,7 @@ Rectangle {
                     title: cell.title
                     completed: cell.completed
                     learnAvailable: screen.app ? screen.app.lessonsAvailable : false
+                    onLearn: screen.videoChosen(cell.key)
                 }
             }
         }

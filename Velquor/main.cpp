@@ -5,11 +5,14 @@
 #include "Platform/AppPaths.h"
 #include "Platform/QtText.h"
 #include "Platform/Links.h"
+#include "Platform/MainQueue.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/SettingsStore.h"
 #include "Platform/UsageLogger.h"
 #include "Velquor/AppContext.h"
 #include "Velquor/AppController.h"
 #include "Velquor/AppOptions.h"
+#include "Velquor/AppPrompts.h"
 #include "Velquor/AppearanceController.h"
 #include "Velquor/catalog/Catalog.h"
 #include "common/types/SettingsKeys.h"
@@ -109,6 +112,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The lesson player's web engine shares OpenGL contexts with the window; this must be set
+    // before the application exists, though the engine itself loads only when a lesson opens.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quennet"));
     QGuiApplication::setOrganizationName(QStringLiteral("ostrel"));
@@ -135,6 +141,18 @@ int main(int argc, char* argv[]) {
 
     auto settings = std::make_shared<Platform::SettingsStore>(paths.settingsFile());
     auto links = std::make_shared<Platform::LinkOpener>(settings);
+    auto prompts = std::make_shared<Velquor::AppPrompts>(links);
+    // The daily reminder: the pending request lives in the settings and is delivered through
+    // the desktop's notification service while the app runs.
+    auto notificationCenter = std::make_shared<Platform::DesktopNotificationCenter>(
+        settings, std::make_shared<Platform::TimerReminderScheduler>(),
+        std::make_shared<Platform::FreedesktopNotificationPresenter>(),
+        [weakPrompts = std::weak_ptr<Velquor::AppPrompts>(prompts)](auto answer) {
+            if (auto prompts = weakPrompts.lock())
+                prompts->askNotificationAuthorization(std::move(answer));
+            else
+                answer(false);
+        });
     auto context = std::make_shared<Velquor::AppContext>(Velquor::AppServices{
         settings,
         std::make_shared<Platform::SettingsStore>(
@@ -143,6 +161,9 @@ int main(int argc, char* argv[]) {
         std::make_shared<Data::ObjectStore>(paths.dataDir.toStdString()),
         logger,
         [links] { return links->open(Platform::Link::companionApp); },
+        notificationCenter,
+        std::make_shared<Platform::EventLoopMainQueue>(&app),
+        prompts,
     });
 
     auto* theme = UiKit::Theme::instance();
@@ -150,7 +171,12 @@ int main(int argc, char* argv[]) {
     Velquor::AppearanceController appearance(
         theme, options.appearance.value_or(context->appearanceSetting()));
 
-    Velquor::AppController controller(context, options.route);
+    Velquor::AppPlatform platform;
+    platform.links = links;
+    platform.prompts = prompts;
+    // A picture of a screen shows that screen, not the one-time sign-in offer.
+    platform.offerSignIn = !options.screenshot && !options.exitAfterFirstFrame;
+    Velquor::AppController controller(context, options.route, std::move(platform));
 
     const Velquor::WindowSize size =
         options.size.value_or(Velquor::WindowSize{defaultWidth, defaultHeight});
@@ -178,6 +204,9 @@ int main(int argc, char* argv[]) {
             if (!firstFrame)
                 return;
             firstFrame = false;
+            // After the first frame, so start-up does not wait for the session bus: today's
+            // reminder if the app starts after its time, and the wake-up for the next.
+            notificationCenter->start();
             if (options.reportStartup) {
                 std::printf("first-frame-ms: %lld\npeak-rss-kib: %lld\n",
                             millisecondsSinceProcessStart(), peakResidentKiB());

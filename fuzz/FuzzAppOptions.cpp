@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if (options.route.isVariations() && options.route.chapter.empty())
         __builtin_trap();
+    if (options.route.screen == Velquor::RouteScreen::video && options.route.variationKey.empty())
+        __builtin_trap();
     if (const auto message = Velquor::routeError(options.route, *Velquor::sharedCatalog()))
         if (message->empty() || message->find('\n') != std::string::npos)
             __builtin_trap();

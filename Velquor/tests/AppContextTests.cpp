@@ -40,7 +40,10 @@ protected:
                     std::make_shared<Data::ObjectStore>(std::filesystem::temp_directory_path() /
                                                         "quennet-context-test-unused"),
                     nullptr,
-                    {}}};
+                    {},
+                    nullptr,
+                    nullptr,
+                    nullptr}};
 };
 
 TEST_F(AppContextSettings, AppearanceAndFontScaleFallBackOnAnythingUnreadable) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -44,6 +46,12 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     // A chapter may itself hold a slash; only the first one ends the subject.
     EXPECT_EQ(parsed({"--route=variations/A/b/c"}).route, (Route{"A", "b/c"}));
     EXPECT_TRUE(parsed({"--help"}).help);
+
+    EXPECT_EQ(parsed({"--route", "info"}).route, (Route{{}, {}, RouteScreen::info}));
+    EXPECT_EQ(parsed({"--route=leaderboard"}).route, (Route{{}, {}, RouteScreen::leaderboard}));
+    // A key holds dots and blanks; everything after "video/" is the key.
+    EXPECT_EQ(parsed({"--route", "video/Fraction.Simplify.a b/c.video"}).route,
+              (Route{{}, {}, RouteScreen::video, "Fraction.Simplify.a b/c.video"}));
 }
 
 TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
@@ -57,6 +65,12 @@ TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
         {"--route", "variations//Simplify"},
         {"--route", "variations/Fraction/"},
         {"--route", "settings"},
+        {"--route", "info/more"},
+        {"--route", "information"},
+        {"--route", "leaderboard/"},
+        {"--route", "video"},
+        {"--route", "video/"},
+        {"--route", "videos/x"},
         {"--appearance", "sepia"},
         {"--size", "100x800"},
         {"--size", "400x99999"},
@@ -85,6 +99,25 @@ TEST(AppOptions, RoutesAreCheckedAgainstTheCatalog) {
     EXPECT_TRUE(routeError(Route{"Chemistry", "Counting"}, catalog));
     EXPECT_TRUE(routeError(Route{"Fraction", "Counting"}, catalog));
     EXPECT_TRUE(routeError(Route{"fraction", "Simplify"}, catalog));
+
+    EXPECT_FALSE(routeError(Route{{}, {}, RouteScreen::info}, catalog));
+    EXPECT_FALSE(routeError(Route{{}, {}, RouteScreen::leaderboard}, catalog));
+    // A video route names a video lesson, never a problem variation.
+    std::string videoKey, problemKey;
+    for (const auto& subject : catalog.subjects()) {
+        for (const auto& variation : subject->variations()) {
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    (std::is_same_v<T, Common::VideoVariation> ? videoKey : problemKey) = v.key();
+                },
+                variation);
+        }
+    }
+    ASSERT_FALSE(videoKey.empty());
+    EXPECT_FALSE(routeError(Route{{}, {}, RouteScreen::video, videoKey}, catalog));
+    EXPECT_TRUE(routeError(Route{{}, {}, RouteScreen::video, problemKey}, catalog));
+    EXPECT_TRUE(routeError(Route{{}, {}, RouteScreen::video, "Fraction.Nope.nope.video"}, catalog));
 }
 
 TEST(VariationGrid, ColumnsAndCentringInsets) {

@@ -1,125 +1,18 @@
 // The screens as QML draws them, offscreen: real items found by object name. Screenshots of each
 // screen in both appearances go to the build folder for a person to look at.
 
-#include "TestSupport.h"
-#include "Velquor/AppController.h"
+#include "ScreenSupport.h"
 #include "ui-kit/Theme.h"
 
-#include <QDir>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-
-#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(VelquorPlugin)
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
 Q_IMPORT_QML_PLUGIN(TessaryKitPlugin)
 
 using namespace Velquor;
-using VelquorTest::Installation;
-
-namespace {
-
-// Every item drawn inside `root`, following the visual tree (delegates are not QObject children
-// of their views).
-void collect(QQuickItem* root, QList<QQuickItem*>& out) {
-    for (QQuickItem* item : root->childItems()) {
-        out << item;
-        collect(item, out);
-    }
-}
-
-// The app's window over a context, opened on a route.
-struct Screen {
-    AppController controller;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-
-    Screen(std::shared_ptr<AppContext> context, Route route, int width = 390, int height = 844)
-        : controller(std::move(context), std::move(route)) {
-        addModuleImportPath(engine);
-        engine.setInitialProperties(
-            {{"app", QVariant::fromValue(&controller)}, {"width", width}, {"height", height}});
-        engine.load(QUrl(QStringLiteral("qrc:/Velquor/Main.qml")));
-        if (!engine.rootObjects().isEmpty())
-            window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    }
-
-    bool shown() { return window && QTest::qWaitForWindowExposed(window); }
-
-    QQuickItem* contentItem() const { return window->contentItem(); }
-
-    // Visible items whose object name starts with `prefix`, top to bottom.
-    QList<QQuickItem*> items(const QString& prefix) const {
-        QList<QQuickItem*> all;
-        collect(contentItem(), all);
-        QList<QQuickItem*> found;
-        for (auto* item : all) {
-            if (item->objectName().startsWith(prefix) && item->isVisible())
-                found << item;
-        }
-        std::sort(found.begin(), found.end(), [this](QQuickItem* a, QQuickItem* b) {
-            const QPointF pa = a->mapToItem(contentItem(), QPointF());
-            const QPointF pb = b->mapToItem(contentItem(), QPointF());
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-        });
-        return found;
-    }
-
-    void click(QQuickItem* item) {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    void save(const QString& name) {
-        const QString folder = QStringLiteral(QUENNET_SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        window->grabWindow().save(folder + "/" + name + ".png");
-    }
-};
-
-QQuickItem* child(QQuickItem* parent, const QString& name) {
-    if (!parent)
-        return nullptr;
-    QList<QQuickItem*> all;
-    collect(parent, all);
-    for (auto* item : all) {
-        if (item->objectName() == name)
-            return item;
-    }
-    return nullptr;
-}
-
-QString text(QQuickItem* item) {
-    return item ? item->property("text").toString() : QStringLiteral("<missing>");
-}
-
-// The item's Accessible attached object (a child QObject once QML has set any of its
-// properties).
-QObject* accessible(QQuickItem* item) {
-    if (!item)
-        return nullptr;
-    for (QObject* object : item->children()) {
-        if (qstrcmp(object->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            return object;
-    }
-    return nullptr;
-}
-
-QString accessibleName(QQuickItem* item) {
-    QObject* attached = accessible(item);
-    return attached ? attached->property("name").toString() : QString();
-}
-
-QString accessibleDescription(QQuickItem* item) {
-    QObject* attached = accessible(item);
-    return attached ? attached->property("description").toString() : QString();
-}
-
-} // namespace
+using namespace VelquorTest;
 
 class ScreensTests : public QObject {
     Q_OBJECT
@@ -268,16 +161,17 @@ private slots:
         }
         QVERIFY(sawGold);
 
-        // "Play" and "Learn" wait for their screens: dimmed, and saying so.
+        // "Play" waits for its screen: dimmed, and saying so.
         auto* play = child(problems[0], "playButton");
         QVERIFY(!play->property("available").toBool());
         QVERIFY(play->property("color").value<QColor>().alphaF() <
                 play->property("fillColor").value<QColor>().alphaF() / 2);
         QVERIFY(accessibleDescription(play).contains("not available yet"));
         QCOMPARE(accessibleName(play), QStringLiteral("Play"));
+        // "Learn" opens the lesson screen.
         auto* learn = child(videos[0], "learnButton");
-        QVERIFY(!learn->property("available").toBool());
-        QVERIFY(accessibleDescription(learn).contains("not available yet"));
+        QVERIFY(learn->property("available").toBool());
+        QVERIFY(accessibleDescription(learn).isEmpty());
         screen.save("variations-wide-light");
     }
 

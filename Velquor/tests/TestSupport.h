@@ -39,6 +39,10 @@ struct Installation {
     QTemporaryDir dir;
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
     int companionOpens = 0;
+    // Given to the next context(), when set.
+    std::shared_ptr<Common::NotificationCenter> notificationCenter;
+    std::shared_ptr<Common::MainQueue> mainQueue;
+    std::shared_ptr<Common::ReviewPrompt> reviewPrompt;
 
     QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
 
@@ -53,6 +57,9 @@ struct Installation {
                 ++companionOpens;
                 return true;
             },
+            notificationCenter,
+            mainQueue,
+            reviewPrompt,
         });
     }
 };

@@ -1,0 +1,53 @@
+import QtQuick
+import UiKit
+
+// A panel over a dimmed screen, for our prompts and pickers. Tapping outside the panel or
+// pressing Escape dismisses it when `dismissable`.
+Item {
+    id: sheet
+
+    property bool open: false
+    property bool dismissable: true
+    property real panelWidth: Math.min(width - 32, 360)
+    default property alias content: body.data
+
+    signal dismissed()
+
+    anchors.fill: parent
+    visible: open
+    z: 100
+    onOpenChanged: if (open) forceActiveFocus()
+    Keys.onEscapePressed: if (dismissable) dismissed()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.4
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (sheet.dismissable) sheet.dismissed()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "sheetPanel"
+        anchors.centerIn: parent
+        width: sheet.panelWidth
+        height: body.childrenRect.height + 32
+        radius: 14
+        color: Theme.dark ? Theme.secondarySystemBackground : Theme.systemBackground
+        border.width: 1
+        border.color: Theme.separator
+
+        // Touches on the panel stay on the panel.
+        MouseArea { anchors.fill: parent }
+
+        Item {
+            id: body
+            x: 16
+            y: 16
+            width: panel.width - 32
+        }
+    }
+}

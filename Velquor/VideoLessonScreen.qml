@@ -1,0 +1,36 @@
+import QtQuick
+import UiKit
+import TessaryKit
+import Velquor
+
+// A video lesson inside the navigation stack, titled "Learn".
+Rectangle {
+    id: screen
+    objectName: "videoLessonScreen"
+
+    property AppController app
+    property VideoLessonController lesson
+
+    signal back()
+
+    color: Theme.systemBackground
+
+    NavigationBar {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 1
+        title: "Learn"
+        showsBack: true
+        onBack: screen.back()
+    }
+
+    VideoLessonView {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        lesson: screen.lesson
+    }
+}
