@@ -7,6 +7,7 @@
 #include "MathKit/MathKeyboard.h"
 #include "MathKit/MathListBuilder.h"
 #include "ZudoVire/MathWidgetOptions.h"
+#include "ZudoVire/WidgetKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -191,11 +192,8 @@ void collectAnswers(const std::string& key, const ProblemGenerator& generator, i
                     std::vector<Answer>& out) {
     for (int i = 0; i < count; ++i) {
         const auto problem = generator.generate();
-        for (const auto& block : problem->statement().root()) {
-            const auto* widget = dynamic_cast<const ZudoVire::WidgetNode*>(block.get());
-            if (!widget)
-                continue;
-            if (const auto* o = std::any_cast<ZudoVire::MathInputWidgetOptions>(&widget->options))
+        for (const auto* widget : problem->statement().widgetNodes()) {
+            if (const auto* o = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(*widget))
                 out.push_back({key, o->answer, o->isCorrect});
         }
     }
