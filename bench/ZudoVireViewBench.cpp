@@ -109,7 +109,8 @@ public:
         for (const Run& run : runs)
             if (run.run_name.function_name.rfind("StatementReady/", 0) == 0 &&
                 run.run_type == Run::RT_Iteration)
-                times.emplace_back(run.GetAdjustedRealTime() / 1e6, run.run_name.function_name);
+                // Times come in the run's unit, milliseconds here.
+                times.emplace_back(run.GetAdjustedRealTime(), run.run_name.function_name);
         ConsoleReporter::ReportRuns(runs);
     }
 };
