@@ -109,7 +109,8 @@ public:
         for (const Run& run : runs)
             if (run.run_name.function_name.rfind("StatementReady/", 0) == 0 &&
                 run.run_type == Run::RT_Iteration)
-                times.emplace_back(run.GetAdjustedRealTime() / 1e6, run.run_name.function_name);
+                // Times come in the run's unit, milliseconds here.
+                times.emplace_back(run.GetAdjustedRealTime(), run.run_name.function_name);
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -131,6 +132,12 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
+    // One problem of each variation first: compiling the widgets' QML and loading the fonts
+    // happen once per process, when the app starts, not when the next problem appears.
+    for (const auto& subject : Velquor::sharedCatalog()->subjects())
+        for (const auto& any : subject->variations())
+            if (const auto* problem = std::get_if<Common::ProblemVariation>(&any))
+                stage().showNext(*problem);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (!reporter.times.empty()) {
