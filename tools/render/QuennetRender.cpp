@@ -2,6 +2,8 @@
 // people (and tests) to look at; the field also prints its answer LaTeX.
 #include "tools/render/RenderArguments.h"
 #include "tools/render/WidgetsJson.h"
+#include "AnimView/EngineBackends.h"
+#include "MathWidgetViews/ManipulativeWidgets.h"
 #include "MathGenerator/Problem.h"
 #include "MathGenerator/ProblemGenerator.h"
 #include "Numerics/Random.h"
@@ -29,6 +31,8 @@
 
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
 Q_IMPORT_QML_PLUGIN(ZudoVireViewPlugin)
+Q_IMPORT_QML_PLUGIN(AnimViewPlugin)
+Q_IMPORT_QML_PLUGIN(MathWidgetViewsPlugin)
 
 namespace {
 
@@ -101,32 +105,6 @@ int renderField(const Render::FieldCommand& c) {
     return exitOk;
 }
 
-// The manipulative widgets (math input, number frame, fraction shapes) have no views in this
-// build yet: the picture shows a labelled line in their place, with the facts an author checks,
-// so their statements can be reviewed now. Options of the wrong record still count as a problem.
-QQuickItem* manipulativeStandIn(const ZudoVire::WidgetNode& node,
-                                const ZudoVireView::WidgetContext& context) {
-    const ZudoVire::WidgetKind* kind = ZudoVire::findWidgetKind(node.name);
-    if (!kind || ZudoVire::widgetKindOfRecord(node.options) != kind)
-        return ZudoVireView::wrongOptionsView(node, context);
-    std::string text = "\u25A2 " + node.name;
-    if (const auto* input = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(node))
-        text += ": answer " + input->answer;
-    if (const auto* frame = ZudoVire::optionsAs<ZudoVire::NumberFrameWidgetOptions>(node))
-        text += ": " + std::to_string(frame->grid.size()) + " \u00D7 " +
-                std::to_string(frame->grid.empty() ? 0 : frame->grid.front().size());
-    return ZudoVireView::textLineView(text, ZudoVireView::TextLineKind::error, context);
-}
-
-std::shared_ptr<const ZudoVireView::WidgetProvider> reviewProvider() {
-    std::vector<ZudoVireView::WidgetProvider::Entry> standIns;
-    for (const ZudoVire::WidgetKind& kind : ZudoVire::widgetKinds())
-        if (!kind.core)
-            standIns.emplace_back(std::string(kind.name), manipulativeStandIn);
-    return ZudoVireView::WidgetProvider::defaultProvider()->merging(
-        ZudoVireView::WidgetProvider(std::move(standIns)));
-}
-
 // The practice screen's margin around a statement.
 constexpr double statementMargin = 16;
 
@@ -140,7 +118,7 @@ public:
         window_.setColor(UiKit::Theme::instance()->systemBackground());
         view_ = new ZudoVireView::StatementView(window_.contentItem());
         view_->setEngine(&engine_);
-        view_->setProvider(reviewProvider());
+        view_->setProvider(MathWidgetViews::statementProvider());
         view_->setPosition({statementMargin, statementMargin});
         view_->setWidth(width);
         window_.resize(int(width + 2 * statementMargin), 200);
@@ -261,6 +239,7 @@ int main(int argc, char** argv) {
     // Qt reads no options from the learner's text.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    AnimView::installEngineBackends();
     if (const auto* latex = std::get_if<Render::LatexCommand>(&command))
         return renderLatex(*latex);
     if (const auto* statement = std::get_if<Render::StatementCommand>(&command))
