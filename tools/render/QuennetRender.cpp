@@ -159,17 +159,20 @@ private:
     ZudoVireView::StatementView* view_;
 };
 
-int renderStatements(const Render::StatementCommand& c) {
+// The problem variation a statement command names; none, with its line said, for anything else.
+const Common::ProblemVariation* problemVariationOf(const Render::StatementCommand& c) {
     const Common::AnyVariation* variation = Velquor::sharedCatalog()->variation(c.key);
     if (!variation) {
         std::cerr << "quennet-render: no variation has the key '" << c.key << "'\n";
-        return exitUsage;
+        return nullptr;
     }
     const auto* problems = std::get_if<Common::ProblemVariation>(variation);
-    if (!problems) {
+    if (!problems)
         std::cerr << "quennet-render: '" << c.key << "' is a video lesson, not a problem variation\n";
-        return exitUsage;
-    }
+    return problems;
+}
+
+int renderStatements(const Render::StatementCommand& c, const Common::ProblemVariation* problems) {
     if (!QDir().mkpath(QString::fromStdString(c.outDirectory)))
         return fail(QStringLiteral("cannot make the folder ") + QString::fromStdString(c.outDirectory));
     std::optional<MathGenerator::GeneratorRandomScope> seeded;
@@ -189,23 +192,29 @@ int renderStatements(const Render::StatementCommand& c) {
     return clean ? exitOk : exitFailure;
 }
 
-int renderZudoVire(const Render::ZudoVireCommand& c) {
+// The widget options of a zudovire command's --widgets file; none, with its line said, when the
+// file cannot be read or is not the JSON quennet-cli prints.
+std::optional<std::vector<ZudoVire::WidgetOptions>> widgetsOf(const Render::ZudoVireCommand& c) {
     std::vector<ZudoVire::WidgetOptions> widgets;
-    if (c.widgetsFile) {
-        std::ifstream file(*c.widgetsFile, std::ios::binary);
-        if (!file) {
-            std::cerr << "quennet-render: cannot read " << *c.widgetsFile << "\n";
-            return exitUsage;
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        try {
-            widgets = Render::readWidgetsJson(text.str());
-        } catch (const Render::WidgetsJsonError& e) {
-            std::cerr << "quennet-render: " << *c.widgetsFile << ": " << e.what() << "\n";
-            return exitUsage;
-        }
+    if (!c.widgetsFile)
+        return widgets;
+    std::ifstream file(*c.widgetsFile, std::ios::binary);
+    if (!file) {
+        std::cerr << "quennet-render: cannot read " << *c.widgetsFile << "\n";
+        return std::nullopt;
     }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        return Render::readWidgetsJson(text.str());
+    } catch (const Render::WidgetsJsonError& e) {
+        std::cerr << "quennet-render: " << *c.widgetsFile << ": " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+int renderZudoVire(const Render::ZudoVireCommand& c,
+                   const std::vector<ZudoVire::WidgetOptions>& widgets) {
     std::optional<ZudoVire::ZudoVire> document;
     try {
         document.emplace(c.text, widgets);
@@ -236,6 +245,20 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");
+    // Content the arguments name is checked before Qt starts, so a bad one gives just its line.
+    const Common::ProblemVariation* problems = nullptr;
+    if (const auto* statement = std::get_if<Render::StatementCommand>(&command)) {
+        problems = problemVariationOf(*statement);
+        if (!problems)
+            return exitUsage;
+    }
+    std::vector<ZudoVire::WidgetOptions> widgets;
+    if (const auto* zudovire = std::get_if<Render::ZudoVireCommand>(&command)) {
+        auto read = widgetsOf(*zudovire);
+        if (!read)
+            return exitUsage;
+        widgets = std::move(*read);
+    }
     // Qt reads no options from the learner's text.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
@@ -243,8 +266,8 @@ int main(int argc, char** argv) {
     if (const auto* latex = std::get_if<Render::LatexCommand>(&command))
         return renderLatex(*latex);
     if (const auto* statement = std::get_if<Render::StatementCommand>(&command))
-        return renderStatements(*statement);
+        return renderStatements(*statement, problems);
     if (const auto* zudovire = std::get_if<Render::ZudoVireCommand>(&command))
-        return renderZudoVire(*zudovire);
+        return renderZudoVire(*zudovire, widgets);
     return renderField(std::get<Render::FieldCommand>(command));
 }
