@@ -1,4 +1,5 @@
 // Any bytes: the parser either builds a tree or reports a ParseError; nothing else.
+#include "ZudoVire/WidgetOptions.h"
 #include "ZudoVire/ZudoVire.h"
 
 #include <cstddef>
