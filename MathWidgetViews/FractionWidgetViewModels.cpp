@@ -1,5 +1,7 @@
 #include "FractionWidgetViewModels.h"
 
+#include "ZudoVireView/WidgetLook.h"
+
 #include <limits>
 
 namespace MathWidgetViews {
@@ -81,17 +83,7 @@ void FractionWidgetViewModel::resetToShow() {
 }
 
 QString FractionWidgetViewModel::stateName() const {
-    switch (state_.kind()) {
-    case ScoredWidgetState::Case::showing:
-        return QStringLiteral("showing");
-    case ScoredWidgetState::Case::answering:
-        return QStringLiteral("answering");
-    case ScoredWidgetState::Case::answered:
-        return QStringLiteral("answered");
-    case ScoredWidgetState::Case::revealed:
-        return QStringLiteral("revealed");
-    }
-    return {};
+    return ZudoVireView::stateName(state_);
 }
 
 void FractionWidgetViewModel::setDivisions(const QString& text) {
