@@ -36,6 +36,8 @@ AppController::AppController(std::shared_ptr<AppContext> context, Route initialR
         platform_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     if (!platform_.prompts)
         platform_.prompts = std::make_shared<AppPrompts>(platform_.links);
+    if (!platform_.impact)
+        platform_.impact = std::make_shared<Common::NoImpactFeedback>();
     leaderboard_ = new TessaryKit::LocalLeaderboardController(
         context_->leaderboard(), context_->sharedSettings(), context_->sharedAnalytics(), {},
         this);
@@ -54,6 +56,8 @@ QString AppController::initialScreen() const {
         return QStringLiteral("leaderboard");
     case RouteScreen::video:
         return QStringLiteral("video");
+    case RouteScreen::practice:
+        return QStringLiteral("practice");
     case RouteScreen::browse:
         break;
     }
@@ -107,6 +111,37 @@ TessaryKit::VideoLessonController* AppController::videoLesson(const QString& key
         *lesson, paletteIndexOf(context_->catalog(), lesson->subject()), std::move(services));
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
     return controller;
+}
+
+ProblemView::ProblemViewController* AppController::practiceController(const QString& key) {
+    const auto* variation = context_->catalog().variation(key.toStdString());
+    const auto* problems = variation ? std::get_if<Common::ProblemVariation>(variation) : nullptr;
+    if (!problems)
+        return nullptr;
+    ProblemView::PracticeServices services;
+    // The catalog lives as long as the context; the controller keeps both.
+    services.levels = std::shared_ptr<Data::ProblemLevelRepository>(context_,
+                                                                    &context_->problemLevels());
+    services.analytics = context_->sharedAnalytics();
+    services.requestReview = [context = std::weak_ptr<AppContext>(context_)] {
+        if (auto c = context.lock())
+            c->requestReviewIfNeeded();
+    };
+    services.impact = platform_.impact;
+    services.scheduler = platform_.practiceScheduler;
+    services.seed = platform_.problemSeed;
+    auto* controller = new ProblemView::ProblemViewController(
+        std::shared_ptr<const Common::ProblemVariation>(context_, problems), std::move(services));
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
+    return controller;
+}
+
+int AppController::subjectPaletteIndex(const QString& key) const {
+    const auto* variation = context_->catalog().variation(key.toStdString());
+    if (!variation)
+        return 0;
+    return paletteIndexOf(context_->catalog(),
+                          std::visit([](const auto& v) { return v.subject(); }, *variation));
 }
 
 void AppController::openVideoChannel() {

@@ -2,6 +2,7 @@
 
 #include "Platform/Links.h"
 #include "Platform/Mail.h"
+#include "ProblemView/ProblemViewController.h"
 #include "TessaryKit/InfoController.h"
 #include "TessaryKit/LeaderboardController.h"
 #include "TessaryKit/VideoLessonController.h"
@@ -35,6 +36,11 @@ struct AppPlatform {
     QUrl playerApiUrl;
     // Offer the leaderboard sign-in when the subjects screen first loads.
     bool offerSignIn = true;
+    // Practice: the same problems every time when set; the wrong answer's impact (none on a
+    // desktop); the run's timers (the event loop's unless a test brings its clock).
+    std::optional<std::uint64_t> problemSeed;
+    std::shared_ptr<Common::ImpactFeedback> impact;
+    std::shared_ptr<ProblemView::Scheduler> practiceScheduler;
 };
 
 // What the QML screens reach: the subjects model, a variations model per pushed screen, the
@@ -46,12 +52,12 @@ class AppController : public QObject {
     QML_UNCREATABLE("made by the app")
 
     Q_PROPERTY(Velquor::SubjectsModel* subjects READ subjects CONSTANT)
-    // "subjects", "variations", "info", "leaderboard" or "video".
+    // "subjects", "variations", "info", "leaderboard", "video" or "practice".
     Q_PROPERTY(QString initialScreen READ initialScreen CONSTANT)
     Q_PROPERTY(QString initialSubject READ initialSubject CONSTANT)
     Q_PROPERTY(QString initialChapter READ initialChapter CONSTANT)
     Q_PROPERTY(QString initialVideoKey READ initialVideoKey CONSTANT)
-    // The practice screen arrives later; until then the "Play" buttons are off.
+    Q_PROPERTY(QString initialPracticeKey READ initialPracticeKey CONSTANT)
     Q_PROPERTY(bool practiceAvailable READ practiceAvailable CONSTANT)
     Q_PROPERTY(bool lessonsAvailable READ lessonsAvailable CONSTANT)
     Q_PROPERTY(TessaryKit::LeaderboardController* leaderboard READ leaderboard CONSTANT)
@@ -69,7 +75,8 @@ public:
     QString initialSubject() const { return QString::fromStdString(initialRoute_.subject); }
     QString initialChapter() const { return QString::fromStdString(initialRoute_.chapter); }
     QString initialVideoKey() const { return QString::fromStdString(initialRoute_.variationKey); }
-    static bool practiceAvailable() { return false; }
+    QString initialPracticeKey() const { return initialVideoKey(); }
+    static bool practiceAvailable() { return true; }
     static bool lessonsAvailable() { return true; }
     TessaryKit::LeaderboardController* leaderboard() const { return leaderboard_; }
     AppPrompts* prompts() const { return platform_.prompts.get(); }
@@ -83,6 +90,11 @@ public:
     // A video lesson's controller, owned by the caller; null when the key names no video
     // lesson. Logs "open_video_variation".
     Q_INVOKABLE TessaryKit::VideoLessonController* videoLesson(const QString& key);
+    // A practice screen's controller for the problem variation with the key, owned by the
+    // caller; null when the key names none.
+    Q_INVOKABLE ProblemView::ProblemViewController* practiceController(const QString& key);
+    // The colour index of the variation's subject, for the practice screen's background.
+    Q_INVOKABLE int subjectPaletteIndex(const QString& key) const;
     // The subjects screen's video-channel button: logs "open_youtube_channel_main".
     Q_INVOKABLE void openVideoChannel();
 

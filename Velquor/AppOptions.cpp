@@ -16,8 +16,9 @@ const char* const appUsage =
     "  --offscreen              run without a display (Qt's offscreen platform)\n"
     "  --screenshot FILE.png    write the first frame of the routed screen and exit\n"
     "  --route ROUTE            subjects (default), variations/<subject>/<chapter>, info,\n"
-    "                           leaderboard or video/<variation key>, e.g.\n"
-    "                           variations/Fraction/Simplify\n"
+    "                           leaderboard, video/<variation key> or\n"
+    "                           practice/<variation key>, e.g. variations/Fraction/Simplify\n"
+    "  --seed N                 the same problems every time (N from 0 to 2^64-1)\n"
     "  --appearance MODE        light, dark or system (default: the stored setting)\n"
     "  --size WxH               window size in points (default 390x844)\n"
     "  --data-dir DIR           keep the database, settings and event log in DIR\n"
@@ -91,6 +92,12 @@ constexpr RouteForm routeForms[] = {
          return Route{{}, {}, RouteScreen::leaderboard};
      }},
     {"video", "<variation key>", parseVideoRoute},
+    {"practice", "<variation key>",
+     [](std::string_view rest) -> std::optional<Route> {
+         if (rest.empty())
+             return std::nullopt;
+         return Route{{}, {}, RouteScreen::practice, std::string(rest)};
+     }},
 };
 
 std::optional<Route> parseRoute(std::string_view text) {
@@ -160,7 +167,7 @@ std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::st
         } else if (name == "--exit-after-first-frame") {
             error = flag(options.exitAfterFirstFrame);
         } else if (name == "--screenshot" || name == "--route" || name == "--appearance" ||
-                   name == "--size" || name == "--data-dir") {
+                   name == "--size" || name == "--data-dir" || name == "--seed") {
             const auto text = value();
             if (!text)
                 return OptionsError{name + " needs a value"};
@@ -172,6 +179,15 @@ std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::st
                 if (text->empty())
                     return OptionsError{"--data-dir needs a folder"};
                 options.dataDir = *text;
+            } else if (name == "--seed") {
+                std::uint64_t seed = 0;
+                const char* end = text->data() + text->size();
+                const auto [ptr, ec] = std::from_chars(text->data(), end, seed);
+                if (text->empty() || ec != std::errc() || ptr != end)
+                    return OptionsError{"--seed needs a whole number from 0 to "
+                                        "18446744073709551615, not " +
+                                        quoted(*text)};
+                options.seed = seed;
             } else if (name == "--route") {
                 const auto route = parseRoute(*text);
                 if (!route)
@@ -212,6 +228,12 @@ std::optional<std::string> routeError(const Route& route,
         const auto* variation = catalog.variation(route.variationKey);
         if (!variation || !std::holds_alternative<Common::VideoVariation>(*variation))
             return "--route names no video lesson " + quoted(route.variationKey);
+        return std::nullopt;
+    }
+    if (route.screen == RouteScreen::practice) {
+        const auto* variation = catalog.variation(route.variationKey);
+        if (!variation || !std::holds_alternative<Common::ProblemVariation>(*variation))
+            return "--route names no problem variation " + quoted(route.variationKey);
         return std::nullopt;
     }
     if (!route.isVariations())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <string>
@@ -17,7 +18,7 @@ enum class AppearanceChoice { system, light, dark };
 
 // The screen the app opens on: the subjects screen, a chapter's variations on top of it, or
 // another screen pushed over the subjects screen.
-enum class RouteScreen { browse, info, leaderboard, video };
+enum class RouteScreen { browse, info, leaderboard, video, practice };
 
 struct Route {
     Route(std::string subject = {}, std::string chapter = {},
@@ -28,7 +29,7 @@ struct Route {
     std::string subject; // browse: empty for the subjects screen
     std::string chapter;
     RouteScreen screen = RouteScreen::browse;
-    std::string variationKey; // video: the lesson's key
+    std::string variationKey; // video: the lesson's key; practice: the problem variation's
     bool isVariations() const { return screen == RouteScreen::browse && !subject.empty(); }
     friend bool operator==(const Route&, const Route&) = default;
 };
@@ -47,6 +48,7 @@ struct AppOptions {
     std::optional<AppearanceChoice> appearance; // absent: the stored setting
     std::optional<WindowSize> size;
     std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed; // the same problems every time
     bool reportStartup = false;
     bool exitAfterFirstFrame = false;
 };
@@ -60,7 +62,7 @@ struct OptionsError {
 std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::string>& args);
 
 // Whether a route names what is there: a subject and one of its chapters, or a video lesson's
-// key; the message when it does not.
+// key, or a problem variation's; the message when it does not.
 std::optional<std::string> routeError(const Route& route,
                                       const Common::AllSubjectVariations& catalog);
 

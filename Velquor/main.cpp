@@ -36,6 +36,7 @@ Q_IMPORT_QML_PLUGIN(VelquorPlugin)
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
 Q_IMPORT_QML_PLUGIN(AnimViewPlugin)
 Q_IMPORT_QML_PLUGIN(TessaryKitPlugin)
+Q_IMPORT_QML_PLUGIN(ProblemViewPlugin)
 
 namespace {
 
@@ -176,6 +177,7 @@ int main(int argc, char* argv[]) {
     platform.prompts = prompts;
     // A picture of a screen shows that screen, not the one-time sign-in offer.
     platform.offerSignIn = !options.screenshot && !options.exitAfterFirstFrame;
+    platform.problemSeed = options.seed;
     Velquor::AppController controller(context, options.route, std::move(platform));
 
     const Velquor::WindowSize size =

@@ -52,6 +52,11 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     // A key holds dots and blanks; everything after "video/" is the key.
     EXPECT_EQ(parsed({"--route", "video/Fraction.Simplify.a b/c.video"}).route,
               (Route{{}, {}, RouteScreen::video, "Fraction.Simplify.a b/c.video"}));
+    EXPECT_EQ(parsed({"--route", "practice/Fraction.Simplify.a b"}).route,
+              (Route{{}, {}, RouteScreen::practice, "Fraction.Simplify.a b"}));
+    EXPECT_EQ(parsed({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+    EXPECT_EQ(parsed({"--seed=0"}).seed, 0u);
+    EXPECT_FALSE(parsed({}).seed);
 }
 
 TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
@@ -71,6 +76,13 @@ TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
         {"--route", "video"},
         {"--route", "video/"},
         {"--route", "videos/x"},
+        {"--route", "practice"},
+        {"--route", "practice/"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "12x"},
+        {"--seed="},
         {"--appearance", "sepia"},
         {"--size", "100x800"},
         {"--size", "400x99999"},
@@ -118,6 +130,10 @@ TEST(AppOptions, RoutesAreCheckedAgainstTheCatalog) {
     EXPECT_FALSE(routeError(Route{{}, {}, RouteScreen::video, videoKey}, catalog));
     EXPECT_TRUE(routeError(Route{{}, {}, RouteScreen::video, problemKey}, catalog));
     EXPECT_TRUE(routeError(Route{{}, {}, RouteScreen::video, "Fraction.Nope.nope.video"}, catalog));
+    // A practice route names a problem variation, never a video lesson.
+    EXPECT_FALSE(routeError(Route{{}, {}, RouteScreen::practice, problemKey}, catalog));
+    EXPECT_TRUE(routeError(Route{{}, {}, RouteScreen::practice, videoKey}, catalog));
+    EXPECT_TRUE(routeError(Route{{}, {}, RouteScreen::practice, "Fraction.Nope.nope"}, catalog));
 }
 
 TEST(VariationGrid, ColumnsAndCentringInsets) {

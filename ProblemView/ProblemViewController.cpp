@@ -1,0 +1,264 @@
+#include "ProblemView/ProblemViewController.h"
+
+#include "ProblemView/QtScheduler.h"
+#include "ZudoVireView/StatementView.h"
+
+namespace ProblemView {
+
+namespace {
+
+constexpr Milliseconds bounceDelay{500};
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+// The run's view of the screen and the component's delegate. The run and the component hold it
+// weakly and it holds the controller through a guarded pointer, so commands that arrive after
+// the screen has gone find nothing to do.
+class ProblemViewController::Screen final : public PracticeRunScreen,
+                                            public InteractionComponentDelegate {
+public:
+    explicit Screen(ProblemViewController* controller) : controller_(controller) {}
+
+    void generate() override { with(&ProblemViewController::generate); }
+    void animatedGenerate() override { with(&ProblemViewController::animatedGenerate); }
+    void reset() override { with(&ProblemViewController::reset); }
+    void revealAnswer() override { with(&ProblemViewController::revealAnswer); }
+    void showExplanationButton() override {
+        with(&ProblemViewController::showExplanationButton);
+    }
+    void showCongrats(Common::Level level) override {
+        if (controller_)
+            controller_->showCongrats(level);
+    }
+    void redrawLives(std::int64_t lives) override {
+        if (controller_)
+            controller_->redrawLives(lives);
+    }
+    void redrawProgress(const Progress& progress) override {
+        if (controller_)
+            controller_->redrawProgress(progress);
+    }
+    void playWrongAnswerHaptic() override { with(&ProblemViewController::playWrongAnswerHaptic); }
+    void requestReviewIfNeeded() override {
+        with(&ProblemViewController::requestReviewIfNeeded);
+    }
+    void logOpenProblemView() override { with(&ProblemViewController::logOpenProblemView); }
+
+    void didAnswer(bool correct) override {
+        if (controller_)
+            controller_->run_->didAnswer(correct);
+    }
+
+private:
+    void with(void (ProblemViewController::*step)()) {
+        if (controller_)
+            (controller_->*step)();
+    }
+    QPointer<ProblemViewController> controller_;
+};
+
+ProblemViewController::ProblemViewController(
+    std::shared_ptr<const Common::ProblemVariation> variation, PracticeServices services,
+    QObject* parent)
+    : QObject(parent), variation_(std::move(variation)), services_(std::move(services)),
+      progressModel_(new ProgressBarModel(this)), screen_(std::make_shared<Screen>(this)) {
+    if (!services_.scheduler)
+        services_.scheduler = std::make_shared<QtScheduler>(this);
+    std::shared_ptr<const Numerics::Random> random;
+    if (services_.seed)
+        random = std::make_shared<const Numerics::Random>(
+            std::make_shared<Numerics::SeededWordSource>(*services_.seed));
+    component_ = new ZudoVireInteractionComponent(variation_->generator(), random, this);
+    component_->setDelegate(screen_);
+    connect(component_, &ZudoVireInteractionComponent::stateChanged, this,
+            &ProblemViewController::feedbackChanged);
+    run_ = PracticeRun::create(screen_, services_.scheduler);
+}
+
+ProblemViewController::~ProblemViewController() = default;
+
+
+bool ProblemViewController::explanationAvailable() const {
+    const auto problem = component_->zudoVireProblem();
+    return problem && problem->explanation();
+}
+
+QString ProblemViewController::feedback() const {
+    const auto state = component_->state();
+    if (!state.isAnswered())
+        return {};
+    return state.correct() ? QStringLiteral("correct") : QStringLiteral("wrong");
+}
+
+QString ProblemViewController::chapterTitle() const {
+    return QString::fromStdString(variation_->localizedChapter());
+}
+
+QString ProblemViewController::variationTitle() const {
+    return QString::fromStdString(variation_->title());
+}
+
+void ProblemViewController::setComponentView(QQuickItem* view) {
+    if (view == component_->view())
+        return;
+    component_->setView(view);
+    emit componentViewChanged();
+}
+
+QQuickItem* ProblemViewController::statementView() const { return component_->statementView(); }
+
+void ProblemViewController::start() {
+    if (started_)
+        return;
+    started_ = true;
+    std::optional<std::string> stored;
+    if (services_.levels)
+        stored = services_.levels->level(variation_->key());
+    run_->start(stored);
+    progressModel_->update(*run_->progress());
+}
+
+void ProblemViewController::nextProblem() {
+    // Only a revealed answer offers the next problem; a stale tap must not skip one.
+    if (!effectiveRightBarItems().contains(QStringLiteral("forward.frame")))
+        return;
+    run_->nextProblem();
+}
+
+void ProblemViewController::showExplanation() {
+    if (!explanationAvailable())
+        return;
+    if (services_.analytics)
+        services_.analytics->explanationOpened(*variation_);
+    emit explanationRequested();
+}
+
+void ProblemViewController::scratchPadOpening() {
+    if (services_.analytics)
+        services_.analytics->openScratchPad(*variation_);
+    if (itemsBeforePad_)
+        return;
+    const QStringList items = rightBarItems_;
+    setRightBarItems({});
+    itemsBeforePad_ = items;
+}
+
+void ProblemViewController::scratchPadHidden() {
+    if (!itemsBeforePad_)
+        return;
+    const QStringList items = *itemsBeforePad_;
+    itemsBeforePad_.reset();
+    setRightBarItems(items);
+}
+
+void ProblemViewController::scratchPadClosing() {
+    if (services_.analytics)
+        services_.analytics->closeScratchPad(*variation_);
+}
+
+void ProblemViewController::congratulationClosed() { run_->congratulationClosed(); }
+
+void ProblemViewController::generate() {
+    // The title shows the score as the new problem starts.
+    titleCorrect_ = run_->progress()->correct();
+    titleWrong_ = run_->progress()->wrong();
+    emit scoreChanged();
+    emit clearScratchPad();
+    redrawLives(fullLives);
+    component_->generate();
+    ++problemCount_;
+    setRightBarItems({});
+    emit problemChanged();
+    emit feedbackChanged();
+}
+
+void ProblemViewController::animatedGenerate() {
+    generate();
+    emit flipRequested();
+}
+
+void ProblemViewController::reset() {
+    component_->send(ZudoVireView::ZudoVireViewEvent::resetToShow);
+}
+
+void ProblemViewController::revealAnswer() {
+    component_->send(ZudoVireView::ZudoVireViewEvent::reveal);
+    QStringList items;
+    if (explanationAvailable())
+        items.append(QStringLiteral("book"));
+    items.append(QStringLiteral("forward.frame"));
+    setRightBarItems(items);
+    if (services_.analytics)
+        services_.analytics->answerRevealed(*variation_);
+}
+
+void ProblemViewController::showExplanationButton() {
+    if (!explanationAvailable() || !effectiveRightBarItems().isEmpty())
+        return;
+    setRightBarItems({QStringLiteral("book")});
+    QPointer<ProblemViewController> self(this);
+    services_.scheduler->schedule(bounceDelay, [self] {
+        if (self && self->effectiveRightBarItems().contains(QStringLiteral("book")))
+            emit self->bounceExplanation();
+    });
+}
+
+void ProblemViewController::showCongrats(Common::Level level) {
+    // Stored first: whatever happens to the process while the card shows, the trophy is kept.
+    if (services_.levels)
+        services_.levels->setLevel(variation_->key(), level);
+    if (services_.analytics)
+        services_.analytics->trophyWin(*variation_, level);
+    congratsLevel_ = toQString(Common::levelText(level));
+    emit congratsRequested();
+}
+
+void ProblemViewController::redrawLives(std::int64_t lives) {
+    const int value = static_cast<int>(lives);
+    if (value == lives_)
+        return;
+    lives_ = value;
+    emit livesChanged();
+}
+
+void ProblemViewController::redrawProgress(const Progress& progress) {
+    progressModel_->update(progress);
+}
+
+void ProblemViewController::playWrongAnswerHaptic() {
+    if (services_.impact)
+        services_.impact->impactOccurred();
+}
+
+void ProblemViewController::requestReviewIfNeeded() {
+    if (services_.requestReview)
+        services_.requestReview();
+}
+
+void ProblemViewController::logOpenProblemView() {
+    if (services_.analytics)
+        services_.analytics->openProblemView(*variation_);
+}
+
+QStringList ProblemViewController::effectiveRightBarItems() const {
+    return itemsBeforePad_ ? *itemsBeforePad_ : rightBarItems_;
+}
+
+void ProblemViewController::setRightBarItems(QStringList items) {
+    // While the pad is open its own items show: what the run sets now waits for it to close, so
+    // a reveal during drawing still offers the next problem afterwards.
+    if (itemsBeforePad_) {
+        *itemsBeforePad_ = std::move(items);
+        return;
+    }
+    if (items == rightBarItems_)
+        return;
+    rightBarItems_ = std::move(items);
+    emit rightBarItemsChanged();
+}
+
+} // namespace ProblemView

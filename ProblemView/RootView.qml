@@ -1,0 +1,54 @@
+import QtQuick
+import UiKit
+import ZudoVireView
+import ProblemView
+
+// One problem's card: the statement on a rounded card, and the feedback animation over it while
+// the problem is answered. The interaction component makes one per problem and gives the
+// statement view its document, provider and events.
+Item {
+    id: root
+    objectName: "rootView"
+
+    // "correct" or "wrong" while answered, else "".
+    property string feedback: ""
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        anchors.fill: parent
+        radius: 8
+        color: Theme.dark ? Theme.secondarySystemBackground : Theme.systemBackground
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: card
+        clip: true
+        contentWidth: width
+        contentHeight: statement.y + statement.implicitHeight + 16
+        boundsBehavior: Flickable.StopAtBounds
+        // Drags belong to the widgets (orderer, matcher) until the statement outgrows the card.
+        interactive: contentHeight > height
+
+        StatementView {
+            id: statement
+            objectName: "statementView"
+            x: 16
+            // 8 above the statement's own spacing.
+            y: 8 + topSpacing
+            width: scroller.width - 32
+            height: implicitHeight
+        }
+    }
+
+    LottieView {
+        objectName: "feedbackAnimation"
+        visible: root.feedback !== ""
+        running: visible
+        name: root.feedback === "correct" ? "8808-correct-animation" : "8801-wrong-wiggly-animation"
+        anchors.centerIn: card
+        height: Math.min(400, card.height)
+        width: Math.min(height, card.width)
+    }
+}
