@@ -36,6 +36,18 @@ Window {
             stack.push(videoLessonScreen, { "lesson": lesson }, operation)
     }
 
+    function openPractice(key, subjectColor, operation) {
+        const controller = app.practiceController(key)
+        if (controller)
+            stack.push(practiceScreen, { "controller": controller, "subjectColor": subjectColor },
+                       operation)
+    }
+
+    function openExplanation(controller, operation) {
+        stack.push(explanationScreen, { "title": controller.chapterTitle,
+                                        "model": controller.explanationModel() }, operation)
+    }
+
     T.StackView {
         id: stack
         objectName: "navigationStack"
@@ -77,6 +89,26 @@ Window {
             app: window.app
             onBack: stack.pop()
             onVideoChosen: key => window.openVideo(key, T.StackView.PushTransition)
+            onPracticeChosen: (key, color) => window.openPractice(key, color,
+                                                                  T.StackView.PushTransition)
+        }
+    }
+
+    Component {
+        id: practiceScreen
+        PracticeScreen {
+            id: practicePage
+            app: window.app
+            onBack: stack.pop()
+            onExplanationWanted: window.openExplanation(practicePage.controller,
+                                                        T.StackView.PushTransition)
+        }
+    }
+
+    Component {
+        id: explanationScreen
+        ExplanationScreen {
+            onBack: stack.pop()
         }
     }
 
@@ -242,6 +274,11 @@ Window {
             break
         case "video":
             openVideo(app.initialVideoKey, T.StackView.Immediate)
+            break
+        case "practice":
+            openPractice(app.initialPracticeKey,
+                         Theme.subjectColors[app.subjectPaletteIndex(app.initialPracticeKey) % 8],
+                         T.StackView.Immediate)
             break
         }
     }

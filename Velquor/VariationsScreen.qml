@@ -15,6 +15,7 @@ Rectangle {
 
     signal back()
     signal videoChosen(string key)
+    signal practiceChosen(string key, color subjectColor)
 
     readonly property color subjectColor: Theme.subjectColors[model ? model.paletteIndex % 8 : 0]
     readonly property var grid: model ? model.grid(width)
@@ -81,6 +82,7 @@ Rectangle {
                     level: cell.level
                     subjectColor: screen.subjectColor
                     playAvailable: screen.app ? screen.app.practiceAvailable : false
+                    onPlay: screen.practiceChosen(cell.key, screen.subjectColor)
                 }
                 VideoCard {
                     visible: cell.kind === "video"

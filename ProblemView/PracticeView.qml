@@ -1,0 +1,114 @@
+import QtQuick
+import UiKit
+import ProblemView
+
+// Everything of the practice screen below its navigation bar: the progress bar, the problem
+// card with the lives over it, the scratch pad over all of it, and the congratulation card.
+Rectangle {
+    id: container
+    objectName: "practiceContainer"
+
+    property ProblemViewController controller
+    property color subjectColor: "red"
+    readonly property alias scratchPad: scratchPad
+    readonly property alias componentView: componentView
+
+    color: Theme.dark ? Theme.systemBackground : subjectColor
+    clip: true
+
+    ProgressView {
+        id: progressView
+        objectName: "progressView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 36
+        model: container.controller ? container.controller.progressModel : null
+    }
+
+    // The interaction component's view: the statement cards come and go inside it.
+    Item {
+        id: componentView
+        objectName: "componentView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.top: progressView.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+
+        transform: Rotation {
+            id: flip
+            origin.x: componentView.width / 2
+            origin.y: componentView.height / 2
+            axis { x: 0; y: 1; z: 0 }
+            angle: 0
+        }
+
+        // The new problem turns in from the right.
+        NumberAnimation {
+            id: flipAnimation
+            target: flip
+            property: "angle"
+            from: -90
+            to: 0
+            duration: 500
+            easing.type: Easing.OutCubic
+        }
+
+        PlayerLivesView {
+            id: livesView
+            objectName: "livesView"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 8
+            anchors.rightMargin: 8
+            height: 24
+            z: 1
+            lives: container.controller ? container.controller.lives : 3
+            starColor: Theme.dark ? container.subjectColor : "#FF8201"
+        }
+    }
+
+    ScratchPadView {
+        id: scratchPad
+        objectName: "scratchPad"
+        anchors.fill: parent
+        z: 2
+        containerItem: container
+    }
+
+    ModalView {
+        id: modal
+        objectName: "congratsModal"
+        anchors.fill: parent
+        z: 3
+        containerItem: container
+        content: CongratsView {
+            id: congrats
+            objectName: "congratsView"
+            level: container.controller ? container.controller.congratsLevel : "bronze"
+            onCloseRequested: modal.dismiss(function() {
+                if (container.controller)
+                    container.controller.congratulationClosed()
+            })
+        }
+    }
+
+    Connections {
+        target: container.controller
+        function onLivesChanged() { livesView.update() }
+        function onFlipRequested() { flipAnimation.restart() }
+        function onClearScratchPad() { scratchPad.clearDrawing() }
+        function onCongratsRequested() { modal.show() }
+    }
+
+    Component.onCompleted: {
+        if (!controller)
+            return
+        controller.componentView = componentView
+        controller.start()
+    }
+}

@@ -1,0 +1,224 @@
+import QtQuick
+import UiKit
+import TessaryKit
+import ProblemView
+import Velquor
+
+// The practice screen inside the navigation stack: the bar with exit, the scratch-pad toggle,
+// the score and the run's items (the explanation, the next problem; undo and redo while the
+// pad's tools show), over the practice view.
+Rectangle {
+    id: screen
+    objectName: "practiceScreen"
+
+    property AppController app
+    property ProblemViewController controller
+    property color subjectColor: "red"
+
+    signal back()
+    signal explanationWanted()
+
+    color: Theme.systemBackground
+
+    readonly property color green: Theme.systemGreen
+    readonly property color red: Theme.dark ? "#FF453A" : "#FF3B30"
+
+    // A symbol button of the bar.
+    component SymbolButton: Item {
+        id: button
+        property string symbol
+        property string label
+        signal clicked()
+        implicitWidth: Theme.minimumTouchTarget
+        implicitHeight: Theme.minimumTouchTarget
+        opacity: area.pressed ? 0.4 : 1
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: button.clicked()
+        SymbolImage {
+            anchors.centerIn: parent
+            width: 24 * Theme.fontScale
+            height: 24 * Theme.fontScale
+            symbol: button.symbol
+            color: Theme.systemBlue
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+    }
+
+    NavigationBar {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 1
+
+        Row {
+            objectName: "scoreTitle"
+            Accessible.role: Accessible.Heading
+            Accessible.name: correctText.text + " correct, " + wrongText.text + " wrong"
+            Text {
+                id: correctText
+                objectName: "titleCorrect"
+                text: screen.controller ? screen.controller.correct : 0
+                color: screen.green
+                font.pixelSize: 20 * Theme.fontScale
+                font.bold: true
+            }
+            Text {
+                text: " / "
+                color: Theme.label
+                font.pixelSize: 20 * Theme.fontScale
+                font.bold: true
+            }
+            Text {
+                id: wrongText
+                objectName: "titleWrong"
+                text: screen.controller ? screen.controller.wrong : 0
+                color: screen.red
+                font.pixelSize: 20 * Theme.fontScale
+                font.bold: true
+            }
+        }
+
+        leadingItems: [
+            SymbolButton {
+                objectName: "exitButton"
+                symbol: "xmark"
+                label: "Exit"
+                onClicked: exitPrompt.open = true
+            },
+            Rectangle {
+                id: padToggle
+                objectName: "scratchPadToggle"
+                width: 44
+                height: 44
+                radius: 10
+                color: practice.scratchPad.shown ? Qt.rgba(0.78, 0.78, 0.8, 0.5) : "transparent"
+                Behavior on color { ColorAnimation { duration: 300 } }
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: "Scratch pad"
+                Accessible.checked: practice.scratchPad.shown
+                Accessible.onPressAction: screen.toggleScratchPad()
+                SymbolImage {
+                    anchors.centerIn: parent
+                    width: 26 * Theme.fontScale
+                    height: 26 * Theme.fontScale
+                    symbol: "pencil.and.outline"
+                    color: Theme.systemBlue
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: screen.toggleScratchPad()
+                }
+            }
+        ]
+
+        trailingItems: [
+            // The run's items, the first rightmost; the pad's own while its tools show.
+            Row {
+                objectName: "rightBarItems"
+                visible: !practice.scratchPad.toolsShown
+                layoutDirection: Qt.RightToLeft
+                Repeater {
+                    model: screen.controller ? screen.controller.rightBarItems : []
+                    SymbolButton {
+                        id: item
+                        required property string modelData
+                        objectName: "barItem_" + modelData
+                        symbol: modelData
+                        label: modelData === "book" ? "Explanation" : "Next problem"
+                        onClicked: {
+                            if (modelData === "book")
+                                screen.showExplanation()
+                            else if (screen.controller)
+                                screen.controller.nextProblem()
+                        }
+                        SequentialAnimation {
+                            id: bounce
+                            loops: 3
+                            NumberAnimation { target: item; property: "scale"; to: 1.25; duration: 120; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: item; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBounce }
+                        }
+                        Connections {
+                            target: screen.controller
+                            function onBounceExplanation() {
+                                if (item.modelData === "book")
+                                    bounce.restart()
+                            }
+                        }
+                    }
+                }
+            },
+            Row {
+                objectName: "padItems"
+                visible: practice.scratchPad.toolsShown
+                SymbolButton {
+                    objectName: "undoButton"
+                    symbol: "arrow.uturn.backward"
+                    label: "Undo"
+                    enabled: practice.scratchPad.canUndo
+                    opacity: enabled ? 1 : 0.3
+                    onClicked: practice.scratchPad.undo()
+                }
+                SymbolButton {
+                    objectName: "redoButton"
+                    symbol: "arrow.uturn.forward"
+                    label: "Redo"
+                    enabled: practice.scratchPad.canRedo
+                    opacity: enabled ? 1 : 0.3
+                    onClicked: practice.scratchPad.redo()
+                }
+            }
+        ]
+    }
+
+    PracticeView {
+        id: practice
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        controller: screen.controller
+        subjectColor: screen.subjectColor
+    }
+
+    ChoicePrompt {
+        id: exitPrompt
+        objectName: "exitPrompt"
+        title: "Exit"
+        message: "Do you want to exit?"
+        declineText: "No"
+        acceptText: "Yes"
+        onAccepted: screen.back()
+    }
+
+    function toggleScratchPad() {
+        const pad = practice.scratchPad
+        if (pad.shown) {
+            pad.hide()
+            if (controller)
+                controller.scratchPadClosing()
+            return
+        }
+        if (controller)
+            controller.scratchPadOpening()
+        pad.show(function() {}, function() {
+            if (screen.controller)
+                screen.controller.scratchPadHidden()
+        })
+    }
+
+    function showExplanation() {
+        if (controller)
+            controller.showExplanation()
+    }
+
+    Connections {
+        target: screen.controller
+        function onExplanationRequested() { screen.explanationWanted() }
+    }
+}
