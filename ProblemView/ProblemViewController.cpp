@@ -3,6 +3,8 @@
 #include "ProblemView/QtScheduler.h"
 #include "ZudoVireView/StatementView.h"
 
+#include <QQmlEngine>
+
 namespace ProblemView {
 
 namespace {
@@ -135,6 +137,16 @@ void ProblemViewController::showExplanation() {
     if (services_.analytics)
         services_.analytics->explanationOpened(*variation_);
     emit explanationRequested();
+}
+
+ExplanationModel* ProblemViewController::explanationModel() {
+    auto* model = new ExplanationModel;
+    if (const auto problem = component_->zudoVireProblem())
+        model->setExplanation(problem->explanation());
+    model->setChapter(QString::fromStdString(variation_->chapter()));
+    model->setSubject(QString::fromStdString(variation_->subject()));
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
 }
 
 void ProblemViewController::scratchPadOpening() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/ProblemLevelRepository.h"
+#include "ProblemView/ExplanationModel.h"
 #include "ProblemView/InteractionComponent.h"
 #include "ProblemView/ProgressBarModel.h"
 #include "ProblemView/rules/PracticeRun.h"
@@ -94,6 +95,8 @@ public:
     Q_INVOKABLE void nextProblem();
     // The "book" item: logs the opening; the screen then pushes the explanation.
     Q_INVOKABLE void showExplanation();
+    // The shown problem's explanation for its screen, owned by the caller.
+    Q_INVOKABLE ProblemView::ExplanationModel* explanationModel();
     // The scratch pad is about to show: the right bar items step aside until scratchPadHidden().
     Q_INVOKABLE void scratchPadOpening();
     Q_INVOKABLE void scratchPadHidden();
