@@ -3,7 +3,10 @@
 #include "MathGenerator/Problem.h"
 #include "MathGenerator/ProblemGenerator.h"
 #include "Numerics/Random.h"
+#include "ZudoVireView/StatementEvents.h"
+#include "ZudoVireView/StatementView.h"
 #include "ZudoVireView/rules/ScoredWidgetState.h"
+#include "ZudoVireView/rules/Theme.h"
 #include "ZudoVireView/rules/ZudoVireViewEvent.h"
 
 #include <QObject>
@@ -13,11 +16,6 @@
 #include <memory>
 
 class QQmlComponent;
-
-namespace ZudoVireView {
-class StatementEvents;
-class StatementView;
-} // namespace ZudoVireView
 
 namespace ProblemView {
 
