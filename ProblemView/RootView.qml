@@ -9,6 +9,7 @@ import ProblemView
 Item {
     id: root
     objectName: "rootView"
+    anchors.fill: parent
 
     // "correct" or "wrong" while answered, else "".
     property string feedback: ""

@@ -29,6 +29,15 @@ using ProblemView::ProblemViewController;
 
 namespace {
 
+MATHGENERATOR_STEPS_EXPLANATION(PickSevenExplanation);
+
+class PickSevenProblem final : public MathGenerator::Problem {
+public:
+    using Problem::Problem;
+    std::string_view typeName() const override { return "PickSevenProblem"; }
+    std::vector<MathGenerator::ProblemField> fields() const override { return {}; }
+};
+
 // "Which is 7?" with three choices checked on the tap; the second is right.
 class PickSevenGenerator final : public MathGenerator::ProblemGenerator {
 public:
@@ -42,10 +51,10 @@ public:
                                                             ZudoVire::CheckMode::automatic, false));
         std::shared_ptr<const MathGenerator::Explanation> explanation;
         if (explained_)
-            explanation = std::make_shared<MathGenerator::StepsExplanation>(
+            explanation = std::make_shared<PickSevenExplanation>(
                 std::vector<MathGenerator::ExplanationStep>{MathGenerator::ExplanationStep::mathText(
                     "Seven is $7$.", MathGenerator::TextAlignment::left)});
-        return std::make_shared<MathGenerator::Problem>(
+        return std::make_shared<PickSevenProblem>(
             ZudoVire::ZudoVire("Which is 7?\n\n[[✧choices-0]]", std::move(widgets)),
             explanation);
     }
@@ -59,8 +68,8 @@ class RecordingLogger final : public Common::UsageEventLogger {
 public:
     void logEvent(std::string_view name, const std::optional<Common::EventParameters>& p) override {
         std::string text(name);
-        if (p && p->count("level"))
-            text += ":" + std::get<std::string>(p->at("level"));
+        if (p && p->count("trophy"))
+            text += ":" + std::get<std::string>(p->at("trophy"));
         events.append(QString::fromStdString(text));
     }
     void setUserProperty(std::string_view, std::string_view) override {}
