@@ -58,10 +58,10 @@ void ZudoVireInteractionComponent::setView(QQuickItem* view) { view_ = view; }
 void ZudoVireInteractionComponent::discardRoot() {
     if (!root_)
         return;
-    // Out of the scene at once; deleted once the event loop is back, since a tap on the old card
-    // may be what asked for the next problem.
+    // Hidden at once, so it takes no more input; deleted once the event loop is back, since a
+    // tap on the old card may be what asked for the next problem. It keeps its parent until
+    // then: its widgets' bindings read it.
     root_->setVisible(false);
-    root_->setParentItem(nullptr);
     if (statement_)
         statement_->setOnState({});
     root_->deleteLater();
@@ -122,9 +122,16 @@ void ZudoVireInteractionComponent::generate() {
     });
     statement->setDocument(ZudoVireView::StatementDocument(problem_->statement()));
     statement->layoutNow();
-    // A typed answer starts at once: the first answer field takes the keys, Return checks.
-    if (auto* field = statement->findChild<UiKit::MathField*>())
-        field->forceActiveFocus(Qt::OtherFocusReason);
+    // A typed answer starts at once: the first answer field takes the keys, and Return in any
+    // field checks the statement, as its check button would.
+    const auto fields = statement->findChildren<UiKit::MathField*>();
+    for (auto* field : fields)
+        connect(field, &UiKit::MathField::submitted, this, [this, field] {
+            if (statement_ && statement_->isAncestorOf(field) && state_.acceptsInput())
+                events_->check();
+        });
+    if (!fields.isEmpty())
+        fields.front()->forceActiveFocus(Qt::OtherFocusReason);
     emit stateChanged();
 }
 

@@ -22,7 +22,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 36
+        height: barHeight
         model: container.controller ? container.controller.progressModel : null
     }
 
@@ -68,7 +68,7 @@ Rectangle {
             height: 24
             z: 1
             lives: container.controller ? container.controller.lives : 3
-            starColor: Theme.dark ? container.subjectColor : "#FF8201"
+            starColor: Theme.dark ? container.subjectColor : Theme.lightStar
         }
     }
 
@@ -83,7 +83,6 @@ Rectangle {
     ModalView {
         id: modal
         objectName: "congratsModal"
-        anchors.fill: parent
         z: 3
         containerItem: container
         content: CongratsView {

@@ -43,13 +43,16 @@ Item {
         }
     }
 
-    LottieView {
-        objectName: "feedbackAnimation"
-        visible: root.feedback !== ""
-        running: visible
-        name: root.feedback === "correct" ? "8808-correct-animation" : "8801-wrong-wiggly-animation"
+    // Made afresh for each answer, so every answer plays its animation from the start.
+    Loader {
         anchors.centerIn: card
         height: Math.min(400, card.height)
-        width: Math.min(height, card.width)
+        width: card.width
+        active: root.feedback !== ""
+        sourceComponent: LottieView {
+            objectName: "feedbackAnimation"
+            name: root.feedback === "correct" ? "8808-correct-animation"
+                                              : "8801-wrong-wiggly-animation"
+        }
     }
 }

@@ -33,23 +33,31 @@ namespace {
 constexpr std::uint32_t testSeed = 20261214;
 constexpr int stepsPerRun = 700;
 
-// The first problem variation whose problems carry a widget of that reference name.
+// The first problem variation whose problems carry a widget of that reference name, one with
+// no other kind of widget when there is one.
 std::shared_ptr<const Common::ProblemVariation> variationWith(const std::string& widgetName) {
     const auto& catalog = Velquor::sharedCatalog();
     MathGenerator::GeneratorRandomScope seeded(std::make_shared<const Numerics::Random>(
         std::make_shared<Numerics::SeededWordSource>(1)));
+    const Common::ProblemVariation* mixed = nullptr;
     for (const auto& subject : catalog->subjects()) {
         for (const auto& any : subject->variations()) {
             const auto* variation = std::get_if<Common::ProblemVariation>(&any);
             if (!variation)
                 continue;
             const auto problem = variation->generator()->generate();
-            for (const auto* node : problem->statement().widgetNodes())
-                if (node->name == widgetName)
-                    return std::shared_ptr<const Common::ProblemVariation>(catalog, variation);
+            bool has = false, only = true;
+            for (const auto* node : problem->statement().widgetNodes()) {
+                has = has || node->name == widgetName;
+                only = only && (node->name == widgetName || node->name == "check");
+            }
+            if (has && only)
+                return std::shared_ptr<const Common::ProblemVariation>(catalog, variation);
+            if (has && !mixed)
+                mixed = variation;
         }
     }
-    return nullptr;
+    return mixed ? std::shared_ptr<const Common::ProblemVariation>(catalog, mixed) : nullptr;
 }
 
 } // namespace
