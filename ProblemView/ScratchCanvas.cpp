@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ProblemView {
 
@@ -23,6 +24,23 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b) {
     return std::hypot(d.x(), d.y());
 }
 
+double cross(QPointF a, QPointF b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const double d1 = cross(b - a, c - a), d2 = cross(b - a, d - a);
+    const double d3 = cross(d - c, a - c), d4 = cross(d - c, b - c);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+double segmentDistance(QPointF a, QPointF b, QPointF c, QPointF d) {
+    if (segmentsCross(a, b, c, d))
+        return 0;
+    return std::min({distanceToSegment(a, c, d), distanceToSegment(b, c, d),
+                     distanceToSegment(c, a, b), distanceToSegment(d, a, b)});
+}
+
 } // namespace
 
 QRectF ScratchStroke::bounds() const {
@@ -34,13 +52,12 @@ QRectF ScratchStroke::bounds() const {
     return box;
 }
 
-bool ScratchStroke::touches(QPointF at, double radius) const {
+bool ScratchStroke::touches(QPointF from, QPointF to, double radius) const {
     if (points.size() == 1)
-        return distanceToSegment(at, points[0].position, points[0].position) <=
-               radius + points[0].width / 2;
+        return distanceToSegment(points[0].position, from, to) <= radius + points[0].width / 2;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const double reach = radius + std::max(points[i - 1].width, points[i].width) / 2;
-        if (distanceToSegment(at, points[i - 1].position, points[i].position) <= reach)
+        if (segmentDistance(from, to, points[i - 1].position, points[i].position) <= reach)
             return true;
     }
     return false;
@@ -60,10 +77,10 @@ void ScratchDrawing::add(ScratchStroke stroke) {
     redo_.clear();
 }
 
-bool ScratchDrawing::erase(QPointF at, double radius) {
+bool ScratchDrawing::erase(QPointF from, QPointF to, double radius) {
     Step step{false, {}};
     for (std::size_t i = 0; i < strokes_.size(); ++i)
-        if (strokes_[i].touches(at, radius))
+        if (strokes_[i].touches(from, to, radius))
             step.strokes.emplace_back(i, strokes_[i]);
     if (step.strokes.empty())
         return false;
@@ -218,7 +235,8 @@ void ScratchCanvas::begin(QPointF at, double pressure, bool hasPressure) {
     const QPointF point = toDrawing(at);
     if (tool_ == QLatin1String("eraser")) {
         eraseMark_ = drawing_.historySize();
-        if (drawing_.erase(point, eraserRadius))
+        eraserAt_ = point;
+        if (drawing_.erase(point, point, eraserRadius))
             drawingDidChange(true);
         return;
     }
@@ -236,7 +254,8 @@ void ScratchCanvas::extend(QPointF at, double pressure, bool hasPressure) {
         return;
     const QPointF point = toDrawing(at);
     if (tool_ == QLatin1String("eraser")) {
-        if (drawing_.erase(point, eraserRadius))
+        const QPointF from = std::exchange(eraserAt_, point);
+        if (drawing_.erase(from, point, eraserRadius))
             drawingDidChange(true);
         return;
     }

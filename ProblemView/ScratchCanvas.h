@@ -22,8 +22,8 @@ struct ScratchStroke {
     bool marker = false; // wide and translucent, drawn as one path so it does not darken itself
 
     QRectF bounds() const;
-    // True when a disc of the radius around `at` touches the line.
-    bool touches(QPointF at, double radius) const;
+    // True when a disc of the radius moved from `from` to `to` touches the line.
+    bool touches(QPointF from, QPointF to, double radius) const;
 };
 
 // The strokes and their history: adding and erasing are undoable steps.
@@ -35,8 +35,9 @@ public:
     double bottom() const;
 
     void add(ScratchStroke stroke);
-    // Removes every stroke the disc touches as one step; false when it touched none.
-    bool erase(QPointF at, double radius);
+    // Removes every stroke the disc touches on its way from `from` to `to`, as one step; false
+    // when it touched none. The way matters: a quick swipe reports points far apart.
+    bool erase(QPointF from, QPointF to, double radius);
     // Joins the steps taken since `mark` (a history size) into one, so a whole eraser gesture
     // undoes at once.
     std::size_t historySize() const { return undo_.size(); }
@@ -148,6 +149,7 @@ private:
     bool drawingNow_ = false;
     ScratchStroke active_;
     std::size_t eraseMark_ = 0;
+    QPointF eraserAt_;
     QImage cache_;           // finished strokes, from the drawing's top, at the item's width
     double cacheScale_ = 0;  // pixels per point of the cache
     bool cacheValid_ = false;
