@@ -111,7 +111,7 @@ qreal ExplanationModel::stepFontSize(qreal windowWidth, qreal windowHeight) {
     return windowWidth >= regularSideMinimum && windowHeight >= regularSideMinimum ? 22 : 18;
 }
 
-void ExplanationModel::prepareStatementView(QQuickItem* view) {
+void ExplanationModel::prepareStatementView(QQuickItem* view) const {
     if (auto* statement = qobject_cast<ZudoVireView::StatementView*>(view))
         statement->setProvider(MathWidgetViews::statementProvider());
 }

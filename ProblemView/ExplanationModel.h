@@ -48,9 +48,12 @@ public:
     void setSubject(const QString& subject);
 
     // The steps' text size for a window of that size: 22 when both sides are regular, else 18.
-    Q_INVOKABLE static qreal stepFontSize(qreal windowWidth, qreal windowHeight);
+    static qreal stepFontSize(qreal windowWidth, qreal windowHeight);
+    Q_INVOKABLE qreal fontSizeForWindow(qreal windowWidth, qreal windowHeight) const {
+        return stepFontSize(windowWidth, windowHeight);
+    }
     // Gives a ZudoVire explanation's view the statements' widgets (manipulatives included).
-    Q_INVOKABLE static void prepareStatementView(QQuickItem* view);
+    Q_INVOKABLE void prepareStatementView(QQuickItem* view) const;
 
 signals:
     void changed();

@@ -13,9 +13,9 @@ Rectangle {
     property ExplanationModel model
 
     // Tablet-sized windows (regular in both directions) get the larger text.
-    readonly property real stepFontSize: ExplanationModel.stepFontSize(
+    readonly property real stepFontSize: view.model ? view.model.fontSizeForWindow(
         view.Window.width > 0 ? view.Window.width : view.width,
-        view.Window.height > 0 ? view.Window.height : view.height)
+        view.Window.height > 0 ? view.Window.height : view.height) : 18
     readonly property color stepColor: Theme.dark ? Theme.systemBackground
                                                   : Qt.rgba(245 / 255, 245 / 255, 245 / 255, 1)
 
@@ -104,7 +104,7 @@ Rectangle {
             fontSize: 18
             // Shown only: it takes no input and reports no state.
             enabled: false
-            Component.onCompleted: ExplanationModel.prepareStatementView(statement)
+            Component.onCompleted: if (view.model) view.model.prepareStatementView(statement)
         }
         Binding {
             target: statement

@@ -36,43 +36,61 @@ LottieCache& LottieCache::instance() {
 void LottieCache::setFolder(const QString& folder) {
     std::lock_guard lock(mutex_);
     folder_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    sources_.clear();
+    entries_.clear();
 }
 
 QUrl LottieCache::source(const QString& name) {
-    if (name.isEmpty())
-        return {};
     std::lock_guard lock(mutex_);
-    if (auto it = sources_.constFind(name); it != sources_.constEnd())
+    return entry(name).source;
+}
+
+QSizeF LottieCache::size(const QString& name) {
+    std::lock_guard lock(mutex_);
+    return entry(name).size;
+}
+
+const LottieCache::Entry& LottieCache::entry(const QString& name) {
+    if (auto it = entries_.constFind(name); it != entries_.constEnd())
         return *it;
 
-    QUrl url;
+    Entry found;
     QString problem;
     // A name with a path separator could reach outside the folder.
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
         problem = QStringLiteral("not a plain name");
     } else {
         const QString path = folder_ + name + QStringLiteral(".json");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             problem = QStringLiteral("no file ") + path;
-        } else if (const auto bad = lottieProblem(file.readAll())) {
-            problem = *bad;
         } else {
-            url = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                     : QUrl::fromLocalFile(path);
+            const QByteArray json = file.readAll();
+            if (const auto bad = lottieProblem(json)) {
+                problem = *bad;
+            } else {
+                const QJsonObject root = QJsonDocument::fromJson(json).object();
+                found.size = QSizeF(root.value(QLatin1String("w")).toDouble(),
+                                    root.value(QLatin1String("h")).toDouble());
+                found.source = path.startsWith(QLatin1Char(':'))
+                                   ? QUrl(QStringLiteral("qrc") + path)
+                                   : QUrl::fromLocalFile(path);
+            }
         }
     }
-    if (!problem.isEmpty())
+    // An empty name is a view not yet told what to play: nothing to report.
+    if (!problem.isEmpty() && !name.isEmpty())
         qWarning().noquote() << "Animation" << name << "is not shown:" << problem;
-    sources_.insert(name, url);
-    return url;
+    return *entries_.insert(name, found);
 }
 
 LottieLoader::LottieLoader(QObject* parent) : QObject(parent) {}
 
 QUrl LottieLoader::source(const QString& name) const {
     return LottieCache::instance().source(name);
+}
+
+QSizeF LottieLoader::size(const QString& name) const {
+    return LottieCache::instance().size(name);
 }
 
 } // namespace ProblemView

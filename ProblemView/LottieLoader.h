@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +32,9 @@ public:
     // resource itself: resources are compiled into the program, so a second read is a copy from
     // memory, and views do not carry the whole file around in a data URL.
     QUrl source(const QString& name);
+    // The animation's own size (its "w" and "h"), or an empty size where source() is empty.
+    // The player draws at this size, so views scale it to fit.
+    QSizeF size(const QString& name);
 
     // The folder names are looked up in; tests point it elsewhere to show broken files.
     void setFolder(const QString& folder);
@@ -40,7 +44,14 @@ public:
 private:
     std::mutex mutex_;
     QString folder_ = defaultFolder();
-    QHash<QString, QUrl> sources_;
+    struct Entry {
+        QUrl source;
+        QSizeF size;
+    };
+    // Reads and checks the file on the first call for a name; called with the mutex held.
+    const Entry& entry(const QString& name);
+
+    QHash<QString, Entry> entries_;
 };
 
 // LottieCache for QML, as the singleton `LottieLoader`.
@@ -53,6 +64,7 @@ public:
     explicit LottieLoader(QObject* parent = nullptr);
 
     Q_INVOKABLE QUrl source(const QString& name) const;
+    Q_INVOKABLE QSizeF size(const QString& name) const;
 };
 
 } // namespace ProblemView

@@ -1,8 +1,9 @@
 import QtQuick
 import Qt.labs.lottieqt
+import ProblemView
 
-// One of our bundled animations, played once as large as fits the view, taking no input. A
-// missing or broken animation draws nothing.
+// One of our bundled animations, played once as large as fits the view, centred, taking no
+// input. A missing or broken animation draws nothing.
 Item {
     id: root
 
@@ -10,6 +11,7 @@ Item {
     signal finished()
 
     readonly property url source: LottieLoader.source(name)
+    readonly property size animationSize: LottieLoader.size(name)
     readonly property bool running: player.item !== null && player.item.playing
     // The player itself, for tests that step through frames.
     readonly property Item animation: player.item
@@ -22,14 +24,14 @@ Item {
         sourceComponent: LottieAnimation {
             property bool playing: false
 
-            // Drawn at the animation's own size and scaled to fit, centred, aspect kept.
-            width: implicitWidth
-            height: implicitHeight
-            scale: implicitWidth > 0 && implicitHeight > 0
-                   ? Math.min(root.width / implicitWidth, root.height / implicitHeight) : 1
+            // The player sizes itself to the animation's own size and draws at that size, so
+            // it is scaled to fit here.
+            scale: Math.min(root.width / root.animationSize.width,
+                            root.height / root.animationSize.height)
             source: root.source
             loops: 1
             autoPlay: true
+            quality: LottieAnimation.HighQuality
             onStatusChanged: if (status === LottieAnimation.Ready) playing = true
             onFinished: {
                 playing = false

@@ -1,5 +1,6 @@
 import QtQuick
 import UiKit
+import ProblemView
 
 // The progress bar: the trophy played for, then one dot per slot of the level window (one row
 // for bronze to gold, two rows of 15 for platinum and completed). Everything is rebuilt when

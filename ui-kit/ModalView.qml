@@ -18,11 +18,15 @@ Rectangle {
     readonly property bool shown: parent !== null && visible
     readonly property bool dismissing: fadeOut.running
 
+    // Set while a dismissal's fade-out runs; a stopped fade-out may still report finished, so
+    // this says whether it is the one to complete.
+    property bool fadingOut: false
     property var pendingCompletion: null
 
     function show() {
-        fadeOut.stop()
+        fadingOut = false
         pendingCompletion = null
+        fadeOut.stop()
         parent = containerItem
         if (content) {
             content.parent = box
@@ -38,6 +42,7 @@ Rectangle {
             return
         fadeIn.stop()
         pendingCompletion = completion === undefined ? null : completion
+        fadingOut = true
         fadeOut.restart()
     }
 
@@ -75,8 +80,10 @@ Rectangle {
         property: "opacity"
         to: 0
         duration: root.fadeOutDuration
-        // Emitted only when the fade ran to its end, never when it was stopped.
         onFinished: {
+            if (!root.fadingOut)
+                return
+            root.fadingOut = false
             const completion = root.pendingCompletion
             root.pendingCompletion = null
             if (root.content && root.content.parent === box)

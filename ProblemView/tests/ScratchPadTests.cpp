@@ -1,0 +1,223 @@
+// The scratch pad: strokes drawn with the mouse and a finger, undo and redo over drawing and
+// erasing, the height the learner can scroll over, and showing and hiding with their callbacks.
+
+#include "ProblemView/ScratchCanvas.h"
+
+#include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ProblemViewPlugin)
+
+using namespace ProblemView;
+
+namespace {
+
+ScratchStroke line(QPointF from, QPointF to, double width = 3) {
+    return {{{from, width}, {to, width}}, Qt::black, false};
+}
+
+// A pad over a container filling a phone-sized window.
+struct Pad {
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem container;
+    std::unique_ptr<QQuickItem> pad;
+    ScratchCanvas* canvas = nullptr;
+    QQuickItem* scroll = nullptr;
+
+    Pad() {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(390, 844);
+        container.setParentItem(window.contentItem());
+        container.setSize({390, 844});
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/ProblemView/ScratchPadView.qml")));
+        pad.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("containerItem"), QVariant::fromValue(&container)}})));
+        if (!pad)
+            qWarning() << component.errorString();
+        canvas = pad->findChild<ScratchCanvas*>(QStringLiteral("scratchCanvas"));
+        scroll = pad->findChild<QQuickItem*>(QStringLiteral("scratchScroll"));
+        engine.globalObject().setProperty(QStringLiteral("calls"), engine.newObject());
+        engine.evaluate(QStringLiteral("calls.shown = 0; calls.hidden = 0"));
+        window.show();
+    }
+
+    QJSValue counter(const char* name) {
+        return engine.evaluate(QStringLiteral("(function () { calls.%1 += 1 })").arg(name));
+    }
+    int calls(const char* name) {
+        return engine.evaluate(QStringLiteral("calls.%1").arg(name)).toInt();
+    }
+    void show() {
+        QMetaObject::invokeMethod(pad.get(), "show", Q_ARG(QVariant, counter("shown").toVariant()),
+                                  Q_ARG(QVariant, counter("hidden").toVariant()));
+    }
+    void call(const char* function) { QMetaObject::invokeMethod(pad.get(), function); }
+    void drag(std::initializer_list<QPoint> points) {
+        auto it = points.begin();
+        QTest::mousePress(&window, Qt::LeftButton, {}, *it);
+        for (++it; it != points.end(); ++it)
+            QTest::mouseMove(&window, *it);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, *(points.end() - 1));
+    }
+};
+
+} // namespace
+
+class ScratchPadTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsUndoesRedoesAndErases() {
+        Pad pad;
+        pad.show();
+        pad.call("finishFades");
+        QVERIFY(pad.canvas);
+        pad.drag({{40, 100}, {120, 110}, {200, 130}});
+        pad.drag({{40, 300}, {200, 300}});
+        QCOMPARE(pad.canvas->strokeCount(), 2);
+        QCOMPARE(pad.canvas->drawing().strokes()[0].points.size(), std::size_t(3));
+        QVERIFY(pad.pad->property("canUndo").toBool());
+
+        // The ink is on screen where the first stroke went, drawn from the cached image.
+        const QImage shot = pad.window.grabWindow();
+        QVERIFY(qGray(shot.pixel(QPoint(120, 110) * shot.devicePixelRatio())) < 100);
+        QVERIFY(qGray(shot.pixel(QPoint(120, 200) * shot.devicePixelRatio())) > 200);
+
+        pad.call("undo");
+        QCOMPARE(pad.canvas->strokeCount(), 1);
+        QVERIFY(pad.pad->property("canRedo").toBool());
+        pad.call("redo");
+        QCOMPARE(pad.canvas->strokeCount(), 2);
+        QVERIFY(!pad.pad->property("canRedo").toBool());
+
+        // One eraser gesture through the first stroke, then one undo brings it back in place.
+        const auto first = pad.canvas->drawing().strokes()[0].points.front().position;
+        pad.canvas->setTool(QStringLiteral("eraser"));
+        pad.drag({{120, 60}, {120, 160}});
+        QCOMPARE(pad.canvas->strokeCount(), 1);
+        pad.call("undo");
+        QCOMPARE(pad.canvas->strokeCount(), 2);
+        QCOMPARE(pad.canvas->drawing().strokes()[0].points.front().position, first);
+        pad.call("redo");
+        QCOMPARE(pad.canvas->strokeCount(), 1);
+
+        // A finger draws too; a second finger is scrolling, not ink.
+        pad.canvas->setTool(QStringLiteral("pen"));
+        auto* touch = QTest::createTouchDevice();
+        QTest::touchEvent(&pad.window, touch).press(0, {50, 500});
+        QTest::touchEvent(&pad.window, touch).move(0, {150, 520});
+        QTest::touchEvent(&pad.window, touch).release(0, {150, 520});
+        QCOMPARE(pad.canvas->strokeCount(), 2);
+        QTest::touchEvent(&pad.window, touch).press(0, {50, 600}).press(1, {100, 600});
+        QTest::touchEvent(&pad.window, touch).move(0, {50, 700}).move(1, {100, 700});
+        QTest::touchEvent(&pad.window, touch).release(0, {50, 700}).release(1, {100, 700});
+        QCOMPARE(pad.canvas->strokeCount(), 2);
+
+        pad.call("clearDrawing");
+        QCOMPARE(pad.canvas->strokeCount(), 0);
+        QVERIFY(!pad.pad->property("canUndo").toBool());
+    }
+
+    // Erasing several strokes in one gesture and undoing it restores the exact order, however
+    // the indices moved while erasing.
+    void undoesAWholeErasureInOrder() {
+        ScratchDrawing drawing;
+        for (int i = 0; i < 4; ++i)
+            drawing.add(line({0, 10.0 * i}, {100, 10.0 * i}));
+        const auto before = drawing.strokes();
+        const std::size_t mark = drawing.historySize();
+        QVERIFY(drawing.erase({50, 20}, {50, 20}, 2)); // the third
+        QVERIFY(drawing.erase({50, 0}, {50, 0}, 2));  // the first
+        QVERIFY(!drawing.erase({50, 200}, {50, 200}, 2));
+        QVERIFY(drawing.erase({50, 30}, {50, 30}, 2)); // the fourth
+        drawing.mergeSince(mark);
+        QCOMPARE(drawing.strokes().size(), std::size_t(1));
+        drawing.undo();
+        QCOMPARE(drawing.strokes().size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i)
+            QCOMPARE(drawing.strokes()[i].points[0].position, before[i].points[0].position);
+        drawing.redo();
+        QCOMPARE(drawing.strokes().size(), std::size_t(1));
+        QCOMPARE(drawing.strokes()[0].points[0].position, QPointF(0, 10));
+        QVERIFY(!drawing.canRedo());
+    }
+
+    void scrollsFiveHundredPointsBelowTheDrawing_data() {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("height");
+        QTest::newRow("empty") << true << 0.0 << 1.0 << 844.0;
+        QTest::newRow("high stroke") << false << 100.0 << 1.0 << 844.0;
+        QTest::newRow("low stroke") << false << 800.0 << 1.0 << 1300.0;
+        QTest::newRow("zoomed") << false << 400.0 << 2.0 << 1800.0;
+    }
+    void scrollsFiveHundredPointsBelowTheDrawing() {
+        QFETCH(bool, empty);
+        QFETCH(double, bottom);
+        QFETCH(double, zoom);
+        QFETCH(double, height);
+        QCOMPARE(scratchContentHeight(empty, 844, bottom, zoom), height);
+    }
+
+    void strokeAtTheBottomExtendsTheScroll() {
+        Pad pad;
+        pad.show();
+        pad.call("finishFades");
+        QCOMPARE(pad.scroll->property("contentHeight").toDouble(), 844.0);
+        pad.drag({{100, 830}, {200, 840}});
+        const double bottom = 840 + ScratchCanvas::penWidth / 2;
+        QCOMPARE(pad.scroll->property("contentHeight").toDouble(), bottom + 500);
+        // Scrolled down, the canvas draws further down the drawing.
+        pad.scroll->setProperty("contentY", 500);
+        QCOMPARE(pad.canvas->contentY(), 500.0);
+        pad.drag({{100, 700}, {200, 700}});
+        QCOMPARE(pad.canvas->drawing().strokes()[1].points[0].position, QPointF(100, 1200));
+        QCOMPARE(pad.scroll->property("contentHeight").toDouble(),
+                 1200 + ScratchCanvas::penWidth / 2 + 500);
+    }
+
+    void showsAndHidesOnce() {
+        Pad pad;
+        pad.call("hide"); // hidden already: nothing
+        QCOMPARE(pad.calls("hidden"), 0);
+        pad.show();
+        pad.show();
+        QCOMPARE(pad.calls("shown"), 1);
+        QCOMPARE(pad.pad->parentItem(), &pad.container);
+        QVERIFY(pad.pad->property("toolsShown").toBool());
+        pad.call("finishFades");
+        QCOMPARE(pad.pad->opacity(), 1.0);
+        pad.drag({{40, 100}, {120, 110}});
+
+        pad.call("hide");
+        pad.call("hide");
+        QVERIFY(!pad.pad->property("toolsShown").toBool());
+        QCOMPARE(pad.calls("hidden"), 0); // only once faded out
+        QCOMPARE(pad.pad->parentItem(), &pad.container);
+        pad.call("finishFades");
+        QCOMPARE(pad.calls("hidden"), 1);
+        QCOMPARE(pad.pad->parentItem(), nullptr);
+        pad.call("hide");
+        QCOMPARE(pad.calls("hidden"), 1);
+
+        // Shown again, the drawing is still there; the earlier onHide is not run again.
+        pad.show();
+        pad.call("finishFades");
+        QCOMPARE(pad.canvas->strokeCount(), 1);
+        pad.call("hide");
+        pad.call("finishFades");
+        QCOMPARE(pad.calls("hidden"), 2);
+    }
+};
+
+QTEST_MAIN(ScratchPadTests)
+#include "ScratchPadTests.moc"
