@@ -75,7 +75,6 @@ Rectangle {
     ScratchPadView {
         id: scratchPad
         objectName: "scratchPad"
-        anchors.fill: parent
         z: 2
         containerItem: container
     }

@@ -8,6 +8,7 @@
 #include "ui-kit/Theme.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(VelquorPlugin)
