@@ -60,7 +60,7 @@ class PracticeScreenTests : public QObject {
     std::shared_ptr<ProblemView::VirtualClock> clock;
 
     AppPlatform platform() {
-        AppPlatform platform;
+        AppPlatform platform = recordingPlatform(std::make_shared<DesktopRecord>(), nullptr);
         platform.practiceScheduler = clock;
         platform.problemSeed = 7;
         return platform;
@@ -127,7 +127,8 @@ private slots:
         // "Play" on the variation's card.
         QQuickItem* card = nullptr;
         for (auto* candidate : screen.items("problemCard"))
-            if (text(child(candidate, "cardContent")) == QString::fromStdString(variation->title()))
+            if (text(child(candidate, "cardContent"))
+                    .compare(QString::fromStdString(variation->title()), Qt::CaseInsensitive) == 0)
                 card = candidate;
         QVERIFY(card);
         screen.click(child(card, "playButton"));
@@ -179,7 +180,9 @@ private slots:
         // The variation's card shows the won trophy.
         const auto wonCardShown = [&] {
             for (auto* c : screen.items("problemCard"))
-                if (text(child(c, "cardContent")) == QString::fromStdString(variation->title()))
+                if (text(child(c, "cardContent"))
+                        .compare(QString::fromStdString(variation->title()), Qt::CaseInsensitive) ==
+                    0)
                     return c->property("level").toString() == QStringLiteral("bronze");
             return false;
         };
@@ -217,6 +220,7 @@ private slots:
         QStringList revealed = firstItems;
         revealed << "forward.frame";
         std::reverse(revealed.begin(), revealed.end()); // the bar reads left to right
+        QCOMPARE(controller->rightBarItems(), QStringList(revealed.rbegin(), revealed.rend()));
         QCOMPARE(barItems(screen), revealed);
         screen.save("practice-revealed");
         screen.click(screen.items("barItem_forward.frame").value(0));
