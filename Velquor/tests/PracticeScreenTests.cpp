@@ -205,10 +205,35 @@ private slots:
 
         tapChoice(screen, *controller, false);
         QCOMPARE(barItems(screen), firstItems);
+        auto* stack = child(screen.contentItem(), "navigationStack");
+        if (controller->explanationAvailable()) {
+            // The book opens the explanation, titled with the chapter; back returns.
+            screen.click(screen.items("barItem_book").value(0));
+            QTRY_VERIFY(!screen.items("explanationScreen").isEmpty());
+            QTRY_COMPARE(stack->property("busy").toBool(), false);
+            QCOMPARE(installation.logger->events.back().name, "explanation_opened");
+            screen.save("practice-explanation");
+            screen.click(screen.items("backButton").value(0));
+            QTRY_COMPARE(stack->property("busy").toBool(), false);
+            QTRY_VERIFY(screen.items("explanationScreen").isEmpty());
+        }
         auto* toggle = screen.items("scratchPadToggle").value(0);
         screen.click(toggle);
         settle(screen);
         QVERIFY(barItems(screen).isEmpty());
+        QVERIFY(!screen.items("undoButton").isEmpty());
+        // A stroke across the pad, once it has faded in.
+        auto* pad = child(screen.contentItem(), "scratchPad");
+        QTRY_COMPARE(pad->property("opacity").toDouble(), 1.0);
+        QTest::mousePress(screen.window, Qt::LeftButton, {}, QPoint(80, 400));
+        for (int i = 1; i <= 8; ++i) {
+            QTest::mouseMove(screen.window, QPoint(80 + 25 * i, 400 + (i % 2 ? 40 : -20)));
+            settle(screen);
+        }
+        QTest::mouseRelease(screen.window, Qt::LeftButton, {}, QPoint(280, 420));
+        settle(screen);
+        QTRY_VERIFY(pad->property("canUndo").toBool());
+        screen.save("practice-scratchpad");
         screen.click(toggle);
         QTRY_COMPARE(barItems(screen), firstItems);
 
