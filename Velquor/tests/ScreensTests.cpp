@@ -161,12 +161,10 @@ private slots:
         }
         QVERIFY(sawGold);
 
-        // "Play" waits for its screen: dimmed, and saying so.
+        // "Play" opens the practice screen.
         auto* play = child(problems[0], "playButton");
-        QVERIFY(!play->property("available").toBool());
-        QVERIFY(play->property("color").value<QColor>().alphaF() <
-                play->property("fillColor").value<QColor>().alphaF() / 2);
-        QVERIFY(accessibleDescription(play).contains("not available yet"));
+        QVERIFY(play->property("available").toBool());
+        QVERIFY(accessibleDescription(play).isEmpty());
         QCOMPARE(accessibleName(play), QStringLiteral("Play"));
         // "Learn" opens the lesson screen.
         auto* learn = child(videos[0], "learnButton");
