@@ -6,6 +6,7 @@
 #include "ui-kit/CircleView.h"
 #include "ui-kit/SymbolImage.h"
 #include "ui-kit/Theme.h"
+#include "ui-kit/tests/AnimationClock.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -94,6 +95,8 @@ QList<UiKit::CircleView*> dotsOf(QQuickItem* row) {
 
 class FeedbackViewsTests : public QObject {
     Q_OBJECT
+
+    TestClock::VirtualAnimationClock clock;
 
 private slots:
     void cleanup() { UiKit::Theme::instance()->setDark(false); }
@@ -288,8 +291,7 @@ private slots:
         auto* model = scene.root->property("bar").value<QQuickItem*>()->property("model").value<ProgressBarModel*>();
         model->update(progressAfter("ccwcccwccccccccccc", Level::platinum));
         QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
-        QTRY_VERIFY(scene.child("congratsText") &&
-                    scene.child("congratsText")->parentItem()->parentItem()->opacity() > 0);
+        clock.advanceBy(600); // past the overlay's fade-in
         const QImage image = scene.view.grabWindow();
         QDir().mkpath(QUENNET_SCREENSHOT_DIR);
         QVERIFY(image.save(QDir(QUENNET_SCREENSHOT_DIR)
