@@ -89,6 +89,14 @@ private slots:
         QCOMPARE(modal->property("shown").toBool(), false);
         clock.advanceBy(500);
         QCOMPARE(completions(), 1);
+
+        // The next level's card comes through the same overlay.
+        QMetaObject::invokeMethod(modal, "show");
+        clock.advanceBy(510);
+        QCOMPARE(modal->parentItem(), container.get());
+        QCOMPARE(card->parentItem()->parentItem(), modal);
+        QCOMPARE(card->size(), QSizeF(250, 250));
+        QCOMPARE(modal->opacity(), 1.0);
     }
 
     void anInterruptedDismissalNeverCompletes() {
