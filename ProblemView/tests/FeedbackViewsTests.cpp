@@ -266,12 +266,14 @@ private slots:
     // The views together as on the practice screen, for a person to look at.
     void pictures_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QByteArray>("level");
+        QTest::newRow("light") << false << QByteArray("gold");
+        QTest::newRow("dark") << true << QByteArray("platinum");
     }
 
     void pictures() {
         QFETCH(bool, dark);
+        QFETCH(QByteArray, level);
         UiKit::Theme::instance()->setDark(dark);
         Scene scene("Rectangle {\n"
                     "  width: 390; height: 500; color: Theme.systemBackground\n"
@@ -283,7 +285,7 @@ private slots:
                     "    Component.onCompleted: update() }\n"
                     "  Item { id: area; anchors.fill: parent; anchors.topMargin: 80 }\n"
                     "  ModalView { id: modal; containerItem: area; content: CongratsView {\n"
-                    "    level: \"gold\" } }\n"
+                    "    objectName: \"card\"; level: \"" + level + "\" } }\n"
                     "  Component.onCompleted: modal.show()\n"
                     "}",
                     QSize(390, 500));
@@ -292,7 +294,19 @@ private slots:
         model->update(progressAfter("ccwcccwccccccccccc", Level::platinum));
         QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
         clock.advanceBy(600); // past the overlay's fade-in
-        const QImage image = scene.view.grabWindow();
+        // The celebration in full swing.
+        QObject* animation = nullptr;
+        for (auto* item : scene.child("card")->childItems())
+            if (auto* player = item->property("animation").value<QObject*>())
+                animation = player;
+        QVERIFY(animation);
+        const QImage before = scene.view.grabWindow();
+        QMetaObject::invokeMethod(animation, "gotoAndStop", Q_ARG(int, 24));
+        QImage image;
+        QVERIFY(QTest::qWaitFor([&] {
+            image = scene.view.grabWindow();
+            return image != before;
+        }));
         QDir().mkpath(QUENNET_SCREENSHOT_DIR);
         QVERIFY(image.save(QDir(QUENNET_SCREENSHOT_DIR)
                                .filePath(dark ? "feedback-dark.png" : "feedback-light.png")));
