@@ -42,6 +42,13 @@ class Theme : public QObject {
     // Cards: system background in light, secondary system background in dark.
     Q_PROPERTY(QColor cardBackground READ cardBackground NOTIFY darkChanged)
     Q_PROPERTY(QColor shadow READ shadow NOTIFY darkChanged)
+    // The practice run's views: the lives' stars in light appearance (dark takes the subject
+    // colour), the progress bar, the rings of its empty dots and the congratulation card.
+    Q_PROPERTY(QColor lightStar READ lightStar CONSTANT)
+    Q_PROPERTY(QColor lightGray READ lightGray CONSTANT)
+    Q_PROPERTY(QColor progressBackground READ progressBackground NOTIFY darkChanged)
+    Q_PROPERTY(QColor emptyDotRing READ emptyDotRing NOTIFY darkChanged)
+    Q_PROPERTY(QColor congratsBackground READ congratsBackground NOTIFY darkChanged)
     // The eight subject colours, resolved; subject i takes entry i mod 8.
     Q_PROPERTY(QVariantList subjectColors READ subjectColors NOTIFY darkChanged)
 
@@ -87,6 +94,15 @@ public:
     }
     QColor shadow() const { return dark_ ? systemGray() : QColor(Qt::black); }
     QVariantList subjectColors() const;
+    QColor lightStar() const { return QColor(0xFF, 0x82, 0x01); }
+    QColor lightGray() const { return QColor(170, 170, 170); }
+    QColor progressBackground() const {
+        return dark_ ? secondarySystemBackground() : QColor(255, 255, 255, 230);
+    }
+    QColor emptyDotRing() const { return dark_ ? QColor(Qt::white) : lightGray(); }
+    QColor congratsBackground() const {
+        return dark_ ? tertiarySystemBackground() : QColor(0xFF, 0xF1, 0xE6);
+    }
 
     // Entry index mod 8 of the subject palette in the current appearance.
     Q_INVOKABLE QColor subjectColor(int index) const;

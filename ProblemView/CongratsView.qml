@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import UiKit
+
+// The card that congratulates on a won level: trophy, text and "Continue", with confetti over
+// everything (balloons for platinum). Pressing "Continue" asks to close it.
+Rectangle {
+    id: root
+
+    property string level: "bronze"
+    signal closeRequested()
+
+    readonly property string text: "Congratulations, you won a "
+                                   + level.charAt(0).toUpperCase() + level.slice(1) + " trophy!"
+    readonly property string animationName: level === "platinum"
+                                             ? "112340-celebration-balloon-confetti-animation"
+                                             : "7893-confetti-cannons"
+
+    color: Theme.congratsBackground
+    radius: 10
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 8
+
+        TrophyView {
+            Layout.alignment: Qt.AlignHCenter
+            level: root.level
+            size: 50
+        }
+
+        Text {
+            objectName: "congratsText"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: root.text
+            color: Theme.label
+            font.pixelSize: 18 * Theme.fontScale
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Item {
+            id: continueButton
+            objectName: "continueButton"
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: Math.max(Theme.minimumTouchTarget, title.implicitWidth + 24)
+            implicitHeight: Theme.minimumTouchTarget
+
+            Accessible.role: Accessible.Button
+            Accessible.name: title.text
+            Accessible.onPressAction: root.closeRequested()
+
+            Text {
+                id: title
+                anchors.centerIn: parent
+                text: "Continue"
+                color: Theme.systemBlue
+                opacity: area.pressed ? 0.4 : 1
+                font.pixelSize: 17 * Theme.fontScale
+            }
+
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                onClicked: root.closeRequested()
+            }
+        }
+    }
+
+    LottieView {
+        anchors.fill: parent
+        name: root.animationName
+    }
+}
