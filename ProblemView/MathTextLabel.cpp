@@ -110,7 +110,9 @@ void MathTextLabel::render() {
         run.style = style;
         if (segment.kind == MathTextSegment::Kind::formula) {
             run.kind = ZudoVireView::InlineRun::Kind::math;
-            run.content = segment.content;
+            // Formulas keep the display style a standalone math label has: fractions at full
+            // size, as learners read them in a worked step.
+            run.content = "\\displaystyle " + segment.content;
             run.mathFont = ZudoVireView::MathFontType::latinModern;
             run.mathFontSize = fontSize_ + 2;
             ++formulaCount_;
