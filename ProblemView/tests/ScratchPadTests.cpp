@@ -2,6 +2,7 @@
 // erasing, the height the learner can scroll over, and showing and hiding with their callbacks.
 
 #include "ProblemView/ScratchCanvas.h"
+#include "ui-kit/Theme.h"
 
 #include <QJSEngine>
 #include <QQmlComponent>
@@ -32,11 +33,11 @@ struct Pad {
     ScratchCanvas* canvas = nullptr;
     QQuickItem* scroll = nullptr;
 
-    Pad() {
+    explicit Pad(QSize size = {390, 844}) {
         engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(390, 844);
+        window.resize(size);
         container.setParentItem(window.contentItem());
-        container.setSize({390, 844});
+        container.setSize(size);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/ProblemView/ScratchPadView.qml")));
         pad.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{QStringLiteral("containerItem"), QVariant::fromValue(&container)}})));
@@ -183,6 +184,42 @@ private slots:
         QCOMPARE(pad.canvas->drawing().strokes()[1].points[0].position, QPointF(100, 1200));
         QCOMPARE(pad.scroll->property("contentHeight").toDouble(),
                  1200 + ScratchCanvas::penWidth / 2 + 500);
+    }
+
+    // The pad with pen, marker and eraser strokes in both appearances and sizes; saved with
+    // QUENNET_PICTURE_DIR set. The marker is translucent: what lies under it shows through.
+    void picturesWithStrokes() {
+        for (const bool dark : {false, true}) {
+            UiKit::Theme::instance()->setDark(dark);
+            for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+                Pad pad(size);
+                auto* content = new QQuickItem(&pad.container); // something under the pad
+                content->setSize(size);
+                pad.show();
+                pad.call("finishFades");
+                pad.drag({{40, 120}, {80, 90}, {120, 130}, {160, 100}, {200, 140}});
+                pad.pad->findChild<QObject*>(QStringLiteral("scratchTools"))
+                    ->setProperty("inkIndex", 2);
+                pad.drag({{40, 200}, {100, 260}, {200, 220}});
+                pad.canvas->setTool(QStringLiteral("marker"));
+                pad.pad->findChild<QObject*>(QStringLiteral("scratchTools"))
+                    ->setProperty("inkIndex", 1);
+                pad.drag({{30, 125}, {220, 125}});
+                const QImage shot = pad.window.grabWindow();
+                const double r = shot.devicePixelRatio();
+                const QColor under = shot.pixelColor(QPoint(60, 125) * r); // marker only
+                QVERIFY(under.blue() > under.red() + 40);
+                QVERIFY(under.alpha() == 255);
+                const QColor red = shot.pixelColor(QPoint(100, 260) * r);
+                QVERIFY2(red.red() > 200 && red.green() < 120, qPrintable(red.name()));
+                const QString dir = qEnvironmentVariable("QUENNET_PICTURE_DIR");
+                if (!dir.isEmpty())
+                    shot.save(QStringLiteral("%1/scratchpad-%2-%3.png")
+                                  .arg(dir, size.width() < 600 ? "phone" : "tablet",
+                                       dark ? "dark" : "light"));
+            }
+        }
+        UiKit::Theme::instance()->setDark(false);
     }
 
     void showsAndHidesOnce() {
