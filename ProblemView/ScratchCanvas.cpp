@@ -223,11 +223,11 @@ QPointF ScratchCanvas::toDrawing(QPointF itemPoint) const {
     return QPointF(itemPoint.x(), itemPoint.y() + contentY_) / zoom_;
 }
 
-double ScratchCanvas::widthFor(double pressure, bool hasPressure) const {
-    if (tool_ == QLatin1String("marker"))
-        return markerWidth; // one width, so the translucent path stays even
-    // Half the width at no pressure, one and a half at full.
-    return hasPressure ? penWidth * (0.5 + std::clamp(pressure, 0.0, 1.0)) : penWidth;
+double scratchLineWidth(bool marker, double pressure, bool hasPressure) {
+    if (marker)
+        return ScratchCanvas::markerWidth;
+    return hasPressure ? ScratchCanvas::penWidth * (0.5 + std::clamp(pressure, 0.0, 1.0))
+                       : ScratchCanvas::penWidth;
 }
 
 void ScratchCanvas::begin(QPointF at, double pressure, bool hasPressure) {
@@ -245,7 +245,7 @@ void ScratchCanvas::begin(QPointF at, double pressure, bool hasPressure) {
     active_.color = color_;
     if (active_.marker)
         active_.color.setAlphaF(float(markerAlpha));
-    active_.points.push_back({point, widthFor(pressure, hasPressure)});
+    active_.points.push_back({point, scratchLineWidth(active_.marker, pressure, hasPressure)});
     update();
 }
 
@@ -261,7 +261,7 @@ void ScratchCanvas::extend(QPointF at, double pressure, bool hasPressure) {
     }
     if (!active_.points.empty() && active_.points.back().position == point)
         return;
-    active_.points.push_back({point, widthFor(pressure, hasPressure)});
+    active_.points.push_back({point, scratchLineWidth(active_.marker, pressure, hasPressure)});
     update();
 }
 

@@ -68,6 +68,11 @@ private:
 constexpr double scratchMargin = 500;
 double scratchContentHeight(bool empty, double canvasHeight, double drawingBottom, double zoom);
 
+// The width of a line at a point: the marker's is fixed (its translucent path stays even); the
+// pen's follows the pressure where the device reports one, from half the width at none to one
+// and a half at full.
+double scratchLineWidth(bool marker, double pressure, bool hasPressure);
+
 // The scratch pad's drawing surface. It covers the visible area and draws the part of the
 // drawing `contentY` scrolls to. Finished strokes are kept drawn in an image, so a new point
 // repaints only the stroke under way however many strokes there are. Mouse, touch and stylus
@@ -136,7 +141,6 @@ private:
     void finish();
     void cancel();
     QPointF toDrawing(QPointF itemPoint) const;
-    double widthFor(double pressure, bool hasPressure) const;
     void drawingDidChange(bool rebuildCache);
     void drawStroke(QPainter& painter, const ScratchStroke& stroke) const;
     void ensureCache();

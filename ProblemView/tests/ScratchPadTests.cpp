@@ -169,6 +169,14 @@ private slots:
         QCOMPARE(scratchContentHeight(empty, 844, bottom, zoom), height);
     }
 
+    void pressureChangesThePenOnly() {
+        QCOMPARE(scratchLineWidth(false, 0.8, false), ScratchCanvas::penWidth); // a mouse
+        QCOMPARE(scratchLineWidth(false, 0.0, true), ScratchCanvas::penWidth * 0.5);
+        QCOMPARE(scratchLineWidth(false, 1.0, true), ScratchCanvas::penWidth * 1.5);
+        QCOMPARE(scratchLineWidth(false, 7.0, true), ScratchCanvas::penWidth * 1.5);
+        QCOMPARE(scratchLineWidth(true, 0.1, true), ScratchCanvas::markerWidth);
+    }
+
     void strokeAtTheBottomExtendsTheScroll() {
         Pad pad;
         pad.show();
