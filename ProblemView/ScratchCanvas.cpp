@@ -1,5 +1,7 @@
 #include "ProblemView/ScratchCanvas.h"
 
+#include "ui-kit/Theme.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +167,8 @@ ScratchCanvas::ScratchCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptTouchEvents(true);
     setFillColor(Qt::transparent);
     setOpaquePainting(false);
+    connect(UiKit::Theme::instance(), &UiKit::Theme::darkChanged, this,
+            [this] { drawingDidChange(true); });
 }
 
 void ScratchCanvas::setTool(const QString& tool) {
@@ -178,6 +182,13 @@ void ScratchCanvas::setColor(const QColor& color) {
     if (color == color_)
         return;
     color_ = color;
+    emit colorChanged();
+}
+
+void ScratchCanvas::setDarkColor(const QColor& color) {
+    if (color == darkColor_)
+        return;
+    darkColor_ = color;
     emit colorChanged();
 }
 
@@ -243,8 +254,11 @@ void ScratchCanvas::begin(QPointF at, double pressure, bool hasPressure) {
     active_ = {};
     active_.marker = tool_ == QLatin1String("marker");
     active_.color = color_;
-    if (active_.marker)
+    active_.darkColor = darkColor_.isValid() ? darkColor_ : color_;
+    if (active_.marker) {
         active_.color.setAlphaF(float(markerAlpha));
+        active_.darkColor.setAlphaF(float(markerAlpha));
+    }
     active_.points.push_back({point, scratchLineWidth(active_.marker, pressure, hasPressure)});
     update();
 }
@@ -307,9 +321,12 @@ void ScratchCanvas::drawingDidChange(bool rebuildCache) {
 }
 
 void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) const {
+    const QColor ink = UiKit::Theme::instance()->dark() && stroke.darkColor.isValid()
+                           ? stroke.darkColor
+                           : stroke.color;
     if (stroke.points.size() == 1) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(stroke.color);
+        painter.setBrush(ink);
         const double r = stroke.points[0].width / 2;
         painter.drawEllipse(stroke.points[0].position, r, r);
         return;
@@ -319,7 +336,7 @@ void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) c
         for (std::size_t i = 1; i < stroke.points.size(); ++i)
             path.lineTo(stroke.points[i].position);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(stroke.color, stroke.points[0].width, Qt::SolidLine, Qt::RoundCap,
+        painter.setPen(QPen(ink, stroke.points[0].width, Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
         painter.drawPath(path);
         return;
@@ -327,7 +344,7 @@ void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) c
     // Opaque ink: each segment with its own width, round caps hide the joins.
     for (std::size_t i = 1; i < stroke.points.size(); ++i) {
         const double width = (stroke.points[i - 1].width + stroke.points[i].width) / 2;
-        painter.setPen(QPen(stroke.color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(stroke.points[i - 1].position, stroke.points[i].position);
     }
 }

@@ -19,6 +19,7 @@ struct ScratchStroke {
     };
     std::vector<Point> points;
     QColor color;
+    QColor darkColor; // in dark appearance: ink that was black on white is white on black
     bool marker = false; // wide and translucent, drawn as one path so it does not darken itself
 
     QRectF bounds() const;
@@ -82,7 +83,9 @@ class ScratchCanvas : public QQuickPaintedItem {
     QML_ELEMENT
     // "pen", "marker" or "eraser".
     Q_PROPERTY(QString tool READ tool WRITE setTool NOTIFY toolChanged)
+    // The ink of new strokes in light and in dark appearance (invalid: the light one).
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor darkColor READ darkColor WRITE setDarkColor NOTIFY colorChanged)
     Q_PROPERTY(qreal contentY READ contentY WRITE setContentY NOTIFY contentYChanged)
     Q_PROPERTY(qreal zoomScale READ zoomScale WRITE setZoomScale NOTIFY zoomScaleChanged)
     // The height to scroll over (see scratchContentHeight).
@@ -103,6 +106,8 @@ public:
     void setTool(const QString& tool);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
+    QColor darkColor() const { return darkColor_; }
+    void setDarkColor(const QColor& color);
     qreal contentY() const { return contentY_; }
     void setContentY(qreal y);
     qreal zoomScale() const { return zoom_; }
@@ -148,6 +153,7 @@ private:
     ScratchDrawing drawing_;
     QString tool_ = QStringLiteral("pen");
     QColor color_ = Qt::black;
+    QColor darkColor_;
     qreal contentY_ = 0;
     qreal zoom_ = 1;
     bool drawingNow_ = false;

@@ -123,7 +123,8 @@ Item {
             parent: scroll
             anchors.fill: parent
             contentY: scroll.contentY
-            color: palette.inkColor
+            color: palette.inks[palette.inkIndex].light
+            darkColor: palette.inks[palette.inkIndex].dark
             tool: palette.tool
         }
     }
@@ -135,9 +136,11 @@ Item {
 
         property string tool: "pen"
         property int inkIndex: 0
-        readonly property color inkColor: inkColors[inkIndex]
-        readonly property var inkColors: [Theme.label, Theme.systemBlue,
-                                          Theme.dark ? "#ff453a" : "#ff3b30", Theme.systemGreen]
+        // Each ink in both appearances, so strokes stay readable when the appearance changes.
+        readonly property var inks: [{light: "#000000", dark: "#ffffff"},
+                                     {light: "#007aff", dark: "#0a84ff"},
+                                     {light: "#ff3b30", dark: "#ff453a"},
+                                     {light: "#34c759", dark: "#30d158"}]
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -190,9 +193,9 @@ Item {
             }
 
             Repeater {
-                model: palette.inkColors
+                model: palette.inks
                 delegate: Item {
-                    required property color modelData
+                    required property var modelData
                     required property int index
                     objectName: "ink" + index
                     width: 36
@@ -203,7 +206,7 @@ Item {
                         width: 24
                         height: 24
                         radius: 12
-                        color: modelData
+                        color: Theme.dark ? modelData.dark : modelData.light
                         border.width: palette.inkIndex === index ? 3 : 1
                         border.color: palette.inkIndex === index ? Theme.systemGray2
                                                                  : Theme.separator

@@ -91,6 +91,11 @@ private slots:
         const QImage shot = pad.window.grabWindow();
         QVERIFY(qGray(shot.pixel(QPoint(120, 110) * shot.devicePixelRatio())) < 100);
         QVERIFY(qGray(shot.pixel(QPoint(120, 200) * shot.devicePixelRatio())) > 200);
+        // Black ink turns white in dark appearance, so the drawing stays readable.
+        UiKit::Theme::instance()->setDark(true);
+        const QImage darkShot = pad.window.grabWindow();
+        UiKit::Theme::instance()->setDark(false);
+        QVERIFY(qGray(darkShot.pixel(QPoint(120, 110) * darkShot.devicePixelRatio())) > 200);
 
         pad.call("undo");
         QCOMPARE(pad.canvas->strokeCount(), 1);
