@@ -190,6 +190,15 @@ private slots:
         pad.drag({{100, 830}, {200, 840}});
         const double bottom = 840 + ScratchCanvas::penWidth / 2;
         QCOMPARE(pad.scroll->property("contentHeight").toDouble(), bottom + 500);
+        // A wheel over the canvas scrolls the pad, not the page under it: the pad's scroll area
+        // starts a flick (how far it goes is the scroll animation's business).
+        QWheelEvent wheel(QPointF(200, 400), QPointF(200, 400), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&pad.window, &wheel);
+        QVERIFY(wheel.isAccepted());
+        QVERIFY(pad.scroll->property("flickingVertically").toBool());
+        pad.scroll->setProperty("contentY", 0); // stops the flick
+        QMetaObject::invokeMethod(pad.scroll, "cancelFlick");
         // Scrolled down, the canvas draws further down the drawing.
         pad.scroll->setProperty("contentY", 500);
         QCOMPARE(pad.canvas->contentY(), 500.0);
