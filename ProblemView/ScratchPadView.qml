@@ -123,15 +123,15 @@ Item {
             parent: scroll
             anchors.fill: parent
             contentY: scroll.contentY
-            color: palette.inks[palette.inkIndex].light
-            darkColor: palette.inks[palette.inkIndex].dark
-            tool: palette.tool
+            color: tools.inks[tools.inkIndex].light
+            darkColor: tools.inks[tools.inkIndex].dark
+            tool: tools.tool
         }
     }
 
     // Tools on the pad itself: pen, marker, eraser and the ink colours.
     Rectangle {
-        id: palette
+        id: tools
         objectName: "scratchTools"
 
         property string tool: "pen"
@@ -167,7 +167,7 @@ Item {
                     width: 44
                     height: 44
                     radius: 22
-                    color: palette.tool === modelData.name ? Theme.systemGray5 : "transparent"
+                    color: tools.tool === modelData.name ? Theme.systemGray5 : "transparent"
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
 
@@ -176,11 +176,11 @@ Item {
                         width: 24
                         height: 24
                         symbol: modelData.symbol
-                        color: palette.tool === modelData.name ? Theme.systemBlue : Theme.label
+                        color: tools.tool === modelData.name ? Theme.systemBlue : Theme.label
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: palette.tool = modelData.name
+                        onClicked: tools.tool = modelData.name
                     }
                 }
             }
@@ -193,7 +193,7 @@ Item {
             }
 
             Repeater {
-                model: palette.inks
+                model: tools.inks
                 delegate: Item {
                     required property var modelData
                     required property int index
@@ -207,16 +207,16 @@ Item {
                         height: 24
                         radius: 12
                         color: Theme.dark ? modelData.dark : modelData.light
-                        border.width: palette.inkIndex === index ? 3 : 1
-                        border.color: palette.inkIndex === index ? Theme.systemGray2
+                        border.width: tools.inkIndex === index ? 3 : 1
+                        border.color: tools.inkIndex === index ? Theme.systemGray2
                                                                  : Theme.separator
                     }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            palette.inkIndex = index
-                            if (palette.tool === "eraser")
-                                palette.tool = "pen"
+                            tools.inkIndex = index
+                            if (tools.tool === "eraser")
+                                tools.tool = "pen"
                         }
                     }
                 }

@@ -12,6 +12,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ProblemViewPlugin)
@@ -61,6 +62,20 @@ struct Pad {
                                   Q_ARG(QVariant, counter("hidden").toVariant()));
     }
     void call(const char* function) { QMetaObject::invokeMethod(pad.get(), function); }
+    // Taps a control of the pad's tool palette.
+    void tap(const QString& name) {
+        QQuickItem* control = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == name)
+                control = item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(pad.get());
+        QVERIFY2(control, qPrintable(name));
+        const QPointF centre = control->mapToScene({control->width() / 2, control->height() / 2});
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
     void drag(std::initializer_list<QPoint> points) {
         auto it = points.begin();
         QTest::mousePress(&window, Qt::LeftButton, {}, *it);
@@ -106,7 +121,9 @@ private slots:
 
         // One eraser gesture through the first stroke, then one undo brings it back in place.
         const auto first = pad.canvas->drawing().strokes()[0].points.front().position;
-        pad.canvas->setTool(QStringLiteral("eraser"));
+        pad.tap(QStringLiteral("tool-eraser"));
+        QCOMPARE(pad.canvas->tool(), QStringLiteral("eraser"));
+        QCOMPARE(pad.canvas->strokeCount(), 2); // the tap on the palette drew nothing
         pad.drag({{120, 60}, {120, 160}});
         QCOMPARE(pad.canvas->strokeCount(), 1);
         pad.call("undo");
@@ -115,8 +132,11 @@ private slots:
         pad.call("redo");
         QCOMPARE(pad.canvas->strokeCount(), 1);
 
+        // Picking an ink leaves the eraser for the pen.
+        pad.tap(QStringLiteral("ink2"));
+        QCOMPARE(pad.canvas->tool(), QStringLiteral("pen"));
+        QCOMPARE(pad.canvas->color(), QColor(0xff, 0x3b, 0x30));
         // A finger draws too; a second finger is scrolling, not ink.
-        pad.canvas->setTool(QStringLiteral("pen"));
         auto* touch = QTest::createTouchDevice();
         QTest::touchEvent(&pad.window, touch).press(0, {50, 500});
         QTest::touchEvent(&pad.window, touch).move(0, {150, 520});
