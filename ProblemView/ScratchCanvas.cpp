@@ -336,8 +336,8 @@ void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) c
         for (std::size_t i = 1; i < stroke.points.size(); ++i)
             path.lineTo(stroke.points[i].position);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ink, stroke.points[0].width, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(ink, stroke.points[0].width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
         return;
     }

@@ -19,7 +19,7 @@ struct ScratchStroke {
     };
     std::vector<Point> points;
     QColor color;
-    QColor darkColor; // in dark appearance: ink that was black on white is white on black
+    QColor darkColor;    // in dark appearance: ink that was black on white is white on black
     bool marker = false; // wide and translucent, drawn as one path so it does not darken itself
 
     QRectF bounds() const;
@@ -160,8 +160,8 @@ private:
     ScratchStroke active_;
     std::size_t eraseMark_ = 0;
     QPointF eraserAt_;
-    QImage cache_;           // finished strokes, from the drawing's top, at the item's width
-    double cacheScale_ = 0;  // pixels per point of the cache
+    QImage cache_;          // finished strokes, from the drawing's top, at the item's width
+    double cacheScale_ = 0; // pixels per point of the cache
     bool cacheValid_ = false;
 };
 

@@ -49,7 +49,8 @@ struct Screen {
     Screen(std::shared_ptr<const Explanation> explanation, QSize size) {
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(size);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/ProblemView/ExplanationView.qml")));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/ProblemView/ExplanationView.qml")));
         view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{QStringLiteral("model"), QVariant::fromValue(&model)}})));
         if (!view)
@@ -65,7 +66,8 @@ struct Screen {
     template <class T> QList<T*> all(const char* name) const {
         QList<T*> found;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (auto* typed = qobject_cast<T*>(item); typed && item->objectName() == QLatin1String(name))
+            if (auto* typed = qobject_cast<T*>(item);
+                typed && item->objectName() == QLatin1String(name))
                 found.append(typed);
             for (QQuickItem* child : item->childItems())
                 walk(child);
@@ -100,8 +102,10 @@ int ink(const QImage& image, QColor background) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            count += std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                                 std::abs(c.blue() - background.blue()) > 150
+            count += std::abs(c.red() - background.red()) +
+                                 std::abs(c.green() - background.green()) +
+                                 std::abs(c.blue() - background.blue()) >
+                             150
                          ? 1
                          : 0;
         }
@@ -148,8 +152,8 @@ private slots:
         QVERIFY(formats[0].format.font().fixedPitch() ||
                 QFontInfo(formats[0].format.font()).fixedPitch());
         QCOMPARE(formats[0].format.font().weight(), QFont::Bold);
-        QCOMPARE(formats[1].format.foreground().color(), UiKit::Theme::instance()->color(
-                                                             Geometry::SemanticColor::systemRed));
+        QCOMPARE(formats[1].format.foreground().color(),
+                 UiKit::Theme::instance()->color(Geometry::SemanticColor::systemRed));
 
         const QTextLayout& accent = attributed[1]->textLayout();
         QCOMPARE(accent.text(), QStringLiteral("e\u0301x"));
@@ -178,10 +182,10 @@ private slots:
 
     void showsZudoVireWithManipulatives() {
         const std::vector<ZudoVire::WidgetOptions> options{
-            {"number-frame-1", ZudoVire::NumberFrameWidgetOptions{true, 2, 5,
-                                                                 ZudoVire::GridItem::orange()}}};
-        auto explanation = std::make_shared<ZudoVireExplanation>(ZudoVire::ZudoVire(
-            "Count the dots: $7$.\n\n[[\u2727number-frame-1]]", options));
+            {"number-frame-1",
+             ZudoVire::NumberFrameWidgetOptions{true, 2, 5, ZudoVire::GridItem::orange()}}};
+        auto explanation = std::make_shared<ZudoVireExplanation>(
+            ZudoVire::ZudoVire("Count the dots: $7$.\n\n[[\u2727number-frame-1]]", options));
         Screen screen(explanation, {390, 844});
         QCOMPARE(screen.model.kind(), QStringLiteral("zudovire"));
         auto* statement = screen.view->findChild<ZudoVireView::StatementView*>();
@@ -199,11 +203,12 @@ private slots:
     // own band. With QUENNET_PICTURE_DIR set the pictures are saved for a person to look at.
     void picturesOfEachKind() {
         const std::vector<ZudoVire::WidgetOptions> options{
-            {"number-frame-1", ZudoVire::NumberFrameWidgetOptions{true, 2, 5,
-                                                                 ZudoVire::GridItem::orange()}}};
+            {"number-frame-1",
+             ZudoVire::NumberFrameWidgetOptions{true, 2, 5, ZudoVire::GridItem::orange()}}};
         const auto zudoVire = std::make_shared<ZudoVireExplanation>(ZudoVire::ZudoVire(
             "Count the orange dots: there are $10$ of them, so $\\frac{10}{10} = 1$.\n\n"
-            "[[\u2727number-frame-1]]", options));
+            "[[\u2727number-frame-1]]",
+            options));
         for (const bool dark : {false, true}) {
             UiKit::Theme::instance()->setDark(dark);
             for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
@@ -212,13 +217,13 @@ private slots:
                 Screen steps(stepsExplanation(), size);
                 steps.window.show();
                 const QImage stepsShot = steps.window.grabWindow();
-                for (auto* label : steps.all<QQuickItem>("mathStep") +
-                                       steps.all<QQuickItem>("attributedStep")) {
+                for (auto* label :
+                     steps.all<QQuickItem>("mathStep") + steps.all<QQuickItem>("attributedStep")) {
                     const QRectF box = label->mapRectToScene(label->boundingRect());
-                    const QImage band = stepsShot.copy(
-                        (QRectF(box.topLeft() * stepsShot.devicePixelRatio(),
-                                box.size() * stepsShot.devicePixelRatio()))
-                            .toRect());
+                    const QImage band =
+                        stepsShot.copy((QRectF(box.topLeft() * stepsShot.devicePixelRatio(),
+                                               box.size() * stepsShot.devicePixelRatio()))
+                                           .toRect());
                     QVERIFY2(ink(band, steps.view->property("stepColor").value<QColor>()) > 50,
                              qPrintable(label->objectName()));
                 }
@@ -235,8 +240,8 @@ private slots:
     void staysEmptyWithoutSteps() {
         for (auto explanation :
              {std::shared_ptr<const Explanation>(),
-              std::shared_ptr<const Explanation>(std::make_shared<TestExplanation>(
-                  std::vector<ExplanationStep>{}))}) {
+              std::shared_ptr<const Explanation>(
+                  std::make_shared<TestExplanation>(std::vector<ExplanationStep>{}))}) {
             Screen screen(explanation, {390, 844});
             QCOMPARE(screen.model.kind(), QStringLiteral("none"));
             QVERIFY(!screen.view->findChild<QQuickItem*>("stepsScroll")->isVisible());

@@ -39,7 +39,8 @@ struct Pad {
         window.resize(size);
         container.setParentItem(window.contentItem());
         container.setSize(size);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/ProblemView/ScratchPadView.qml")));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/ProblemView/ScratchPadView.qml")));
         pad.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{QStringLiteral("containerItem"), QVariant::fromValue(&container)}})));
         if (!pad)
@@ -161,7 +162,7 @@ private slots:
         const auto before = drawing.strokes();
         const std::size_t mark = drawing.historySize();
         QVERIFY(drawing.erase({50, 20}, {50, 20}, 2)); // the third
-        QVERIFY(drawing.erase({50, 0}, {50, 0}, 2));  // the first
+        QVERIFY(drawing.erase({50, 0}, {50, 0}, 2));   // the first
         QVERIFY(!drawing.erase({50, 200}, {50, 200}, 2));
         QVERIFY(drawing.erase({50, 30}, {50, 30}, 2)); // the fourth
         drawing.mergeSince(mark);
