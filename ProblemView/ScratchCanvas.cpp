@@ -293,16 +293,15 @@ void ScratchCanvas::finish() {
     const ScratchStroke stroke = active_;
     active_ = {};
     drawing_.add(stroke);
-    // Only the new stroke joins the cached image, unless the drawing outgrew it.
-    if (cacheValid_ && stroke.bounds().bottom() * cacheScale_ < cache_.height()) {
+    // Only the new stroke joins the cached image.
+    if (cacheValid_) {
         QPainter painter(&cache_);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(cacheScale_, cacheScale_);
+        painter.translate(0, -cacheTop_);
         drawStroke(painter, stroke);
-        drawingDidChange(false);
-    } else {
-        drawingDidChange(true);
     }
+    drawingDidChange(false);
 }
 
 void ScratchCanvas::cancel() {
@@ -351,21 +350,25 @@ void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) c
 
 void ScratchCanvas::ensureCache() {
     const double scale = (window() ? window()->effectiveDevicePixelRatio() : 1.0) * zoom_;
+    const double screen = height() / zoom_; // one screen in drawing points
+    const double top = contentY_ / zoom_;
     const int width = int(std::ceil(this->width() / zoom_ * scale));
-    // Room below the drawing, so strokes of the next while land in the same image.
-    const double neededPoints = std::max(height() / zoom_, drawing_.bottom()) + 1024;
-    if (cacheValid_ && cacheScale_ == scale && cache_.width() == width &&
-        cache_.height() >= int(drawing_.bottom() * scale))
+    if (cacheValid_ && cacheScale_ == scale && cache_.width() == width && top >= cacheTop_ &&
+        (top + screen) * scale <= cacheTop_ * scale + cache_.height())
         return;
     cacheScale_ = scale;
-    cache_ = QImage(std::max(width, 1), int(std::ceil(neededPoints * scale)),
+    cacheTop_ = std::max(0.0, top - screen);
+    cache_ = QImage(std::max(width, 1), int(std::ceil(3 * screen * scale)),
                     QImage::Format_ARGB32_Premultiplied);
     cache_.fill(Qt::transparent);
+    const QRectF band(0, cacheTop_, this->width() / zoom_, 3 * screen);
     QPainter painter(&cache_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
+    painter.translate(0, -cacheTop_);
     for (const ScratchStroke& stroke : drawing_.strokes())
-        drawStroke(painter, stroke);
+        if (stroke.bounds().intersects(band))
+            drawStroke(painter, stroke);
     cacheValid_ = true;
 }
 
@@ -374,19 +377,14 @@ void ScratchCanvas::paint(QPainter* painter) {
         return;
     ensureCache();
     painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->translate(0, -contentY_);
-    // The cache holds device pixels of the drawing; the item is in points at the zoom.
-    painter->scale(zoom_ / cacheScale_, zoom_ / cacheScale_);
-    painter->drawImage(QPointF(0, 0), cache_);
-    painter->restore();
-    if (!active_.points.empty()) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(0, -contentY_);
-        painter->scale(zoom_, zoom_);
+    painter->scale(zoom_, zoom_); // drawing points from here
+    painter->drawImage(
+        QRectF(0, cacheTop_, cache_.width() / cacheScale_, cache_.height() / cacheScale_), cache_);
+    if (!active_.points.empty())
         drawStroke(*painter, active_);
-        painter->restore();
-    }
+    painter->restore();
 }
 
 void ScratchCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -160,8 +160,11 @@ private:
     ScratchStroke active_;
     std::size_t eraseMark_ = 0;
     QPointF eraserAt_;
-    QImage cache_;          // finished strokes, from the drawing's top, at the item's width
-    double cacheScale_ = 0; // pixels per point of the cache
+    // Finished strokes drawn for a band of three screens around the visible part, so memory
+    // stays bounded however far down the learner writes; scrolling out of it redraws it.
+    QImage cache_;
+    double cacheTop_ = 0;   // drawing coordinate of the band's top
+    double cacheScale_ = 0; // pixels per drawing point
     bool cacheValid_ = false;
 };
 

@@ -265,6 +265,32 @@ private slots:
         UiKit::Theme::instance()->setDark(false);
     }
 
+    // Strokes far apart down a long drawing all show wherever the learner scrolls, and a stroke
+    // added after scrolling far shows at once.
+    void showsEveryStrokeOfALongDrawing() {
+        Pad pad;
+        pad.show();
+        pad.call("finishFades");
+        auto inkAt = [&](QPoint point) {
+            const QImage shot = pad.window.grabWindow();
+            return qGray(shot.pixel(point * shot.devicePixelRatio())) < 100;
+        };
+        for (int i = 0; i < 4; ++i) {
+            pad.scroll->setProperty("contentY", 1000 * i);
+            pad.drag({{100, 400}, {200, 400}});
+        }
+        QCOMPARE(pad.canvas->drawing().strokes()[3].points[0].position, QPointF(100, 3400));
+        for (const int y : {0, 3000, 1000, 2000, 0}) {
+            pad.scroll->setProperty("contentY", y);
+            QVERIFY2(inkAt({150, 400}), qPrintable(QString::number(y)));
+            QVERIFY(!inkAt({150, 300}));
+        }
+        pad.scroll->setProperty("contentY", 3000);
+        QVERIFY(inkAt({150, 400}));
+        pad.drag({{100, 200}, {200, 200}});
+        QVERIFY(inkAt({150, 200}));
+    }
+
     void showsAndHidesOnce() {
         Pad pad;
         pad.call("hide"); // hidden already: nothing
