@@ -110,7 +110,9 @@ void MathTextLabel::render() {
         run.style = style;
         if (segment.kind == MathTextSegment::Kind::formula) {
             run.kind = ZudoVireView::InlineRun::Kind::math;
-            run.content = segment.content;
+            // Formulas keep the display style a standalone math label has: fractions at full
+            // size, as learners read them in a worked step.
+            run.content = "\\displaystyle " + segment.content;
             run.mathFont = ZudoVireView::MathFontType::latinModern;
             run.mathFontSize = fontSize_ + 2;
             ++formulaCount_;
@@ -144,9 +146,12 @@ namespace {
 
 Geometry::FontWeight weightNamed(const QString& name) {
     static const std::pair<const char*, Geometry::FontWeight> names[] = {
-        {"ultraLight", Geometry::FontWeight::ultraLight}, {"light", Geometry::FontWeight::light},
-        {"regular", Geometry::FontWeight::regular},       {"medium", Geometry::FontWeight::medium},
-        {"semibold", Geometry::FontWeight::semibold},     {"bold", Geometry::FontWeight::bold},
+        {"ultraLight", Geometry::FontWeight::ultraLight},
+        {"light", Geometry::FontWeight::light},
+        {"regular", Geometry::FontWeight::regular},
+        {"medium", Geometry::FontWeight::medium},
+        {"semibold", Geometry::FontWeight::semibold},
+        {"bold", Geometry::FontWeight::bold},
         {"heavy", Geometry::FontWeight::heavy}};
     for (const auto& [text, weight] : names)
         if (name == QLatin1String(text))
@@ -205,8 +210,8 @@ void AttributedTextLabel::rebuild() {
         text += piece;
         range.length = int(piece.size());
         range.format.setFont(UiKit::qtFont(font), QTextCharFormat::FontPropertiesAll);
-        range.format.setForeground(colorNamed(run.value(QStringLiteral("color")).toString(),
-                                              appearance));
+        range.format.setForeground(
+            colorNamed(run.value(QStringLiteral("color")).toString(), appearance));
         if (formats.isEmpty())
             baseFont = UiKit::qtFont(font);
         formats.append(range);

@@ -25,8 +25,8 @@ class MathTextLabel : public QQuickItem {
     Q_PROPERTY(QString mathText READ mathText WRITE setMathText NOTIFY mathTextChanged)
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     // 0 left, 1 centre, 2 right.
-    Q_PROPERTY(int textAlignment READ textAlignment WRITE setTextAlignment NOTIFY
-                   textAlignmentChanged)
+    Q_PROPERTY(
+        int textAlignment READ textAlignment WRITE setTextAlignment NOTIFY textAlignmentChanged)
     // Invalid: the label colour of the current appearance.
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     // Why a formula did not typeset; empty when all did.
@@ -83,8 +83,8 @@ class AttributedTextLabel : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QVariantList runs READ runs WRITE setRuns NOTIFY runsChanged)
     // 0 left, 1 centre, 2 right.
-    Q_PROPERTY(int textAlignment READ textAlignment WRITE setTextAlignment NOTIFY
-                   textAlignmentChanged)
+    Q_PROPERTY(
+        int textAlignment READ textAlignment WRITE setTextAlignment NOTIFY textAlignmentChanged)
 
 public:
     explicit AttributedTextLabel(QQuickItem* parent = nullptr);

@@ -14,7 +14,8 @@ std::vector<MathTextSegment> parseMathText(std::string_view text) {
     std::vector<MathTextSegment> segments;
     auto addText = [&](std::size_t from, std::size_t to) {
         if (to > from)
-            segments.push_back({MathTextSegment::Kind::text, std::string(text.substr(from, to - from))});
+            segments.push_back(
+                {MathTextSegment::Kind::text, std::string(text.substr(from, to - from))});
     };
     // Byte-wise is safe: "$" and line ends are ASCII and never inside a UTF-8 sequence.
     std::size_t textStart = 0;
@@ -34,8 +35,8 @@ std::vector<MathTextSegment> parseMathText(std::string_view text) {
             continue;
         }
         addText(textStart, open);
-        segments.push_back({MathTextSegment::Kind::formula,
-                            std::string(text.substr(open + 1, close - open - 1))});
+        segments.push_back(
+            {MathTextSegment::Kind::formula, std::string(text.substr(open + 1, close - open - 1))});
         textStart = close + 1;
         open = text.find('$', textStart);
     }

@@ -42,6 +42,7 @@ Item {
             model: root.starCount
 
             SymbolImage {
+                required property int index
                 // Set once here and then only by update(), so a change of `lives` alone
                 // redraws nothing.
                 property bool alive: true

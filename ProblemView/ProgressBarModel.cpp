@@ -58,7 +58,8 @@ void ProgressBarModel::update(const Progress& progress) {
         QStringList texts;
         for (Slot slot : row)
             texts << slotText(slot);
-        rows_.append(QVariant(texts).toList());
+        // One entry per row: append() of a bare list would splice its slots in.
+        rows_.append(QVariant(QVariant(texts).toList()));
     }
     emit changed();
 }

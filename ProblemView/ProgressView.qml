@@ -41,17 +41,17 @@ Rectangle {
             spacing: 2
 
             Repeater {
-                model: root.model ? root.model.rows : []
+                // By count, each row reading its own list of slots.
+                model: root.model ? root.model.rows.length : 0
 
                 Row {
                     id: dotRow
-                    required property var modelData
                     required property int index
                     objectName: "dotRow" + index
                     spacing: 5
 
                     Repeater {
-                        model: dotRow.modelData
+                        model: root.model.rows[dotRow.index]
 
                         CircleView {
                             required property string modelData

@@ -1,5 +1,7 @@
 #include "ProblemView/ScratchCanvas.h"
 
+#include "ui-kit/Theme.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +167,8 @@ ScratchCanvas::ScratchCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptTouchEvents(true);
     setFillColor(Qt::transparent);
     setOpaquePainting(false);
+    connect(UiKit::Theme::instance(), &UiKit::Theme::darkChanged, this,
+            [this] { drawingDidChange(true); });
 }
 
 void ScratchCanvas::setTool(const QString& tool) {
@@ -178,6 +182,13 @@ void ScratchCanvas::setColor(const QColor& color) {
     if (color == color_)
         return;
     color_ = color;
+    emit colorChanged();
+}
+
+void ScratchCanvas::setDarkColor(const QColor& color) {
+    if (color == darkColor_)
+        return;
+    darkColor_ = color;
     emit colorChanged();
 }
 
@@ -223,11 +234,11 @@ QPointF ScratchCanvas::toDrawing(QPointF itemPoint) const {
     return QPointF(itemPoint.x(), itemPoint.y() + contentY_) / zoom_;
 }
 
-double ScratchCanvas::widthFor(double pressure, bool hasPressure) const {
-    if (tool_ == QLatin1String("marker"))
-        return markerWidth; // one width, so the translucent path stays even
-    // Half the width at no pressure, one and a half at full.
-    return hasPressure ? penWidth * (0.5 + std::clamp(pressure, 0.0, 1.0)) : penWidth;
+double scratchLineWidth(bool marker, double pressure, bool hasPressure) {
+    if (marker)
+        return ScratchCanvas::markerWidth;
+    return hasPressure ? ScratchCanvas::penWidth * (0.5 + std::clamp(pressure, 0.0, 1.0))
+                       : ScratchCanvas::penWidth;
 }
 
 void ScratchCanvas::begin(QPointF at, double pressure, bool hasPressure) {
@@ -243,9 +254,12 @@ void ScratchCanvas::begin(QPointF at, double pressure, bool hasPressure) {
     active_ = {};
     active_.marker = tool_ == QLatin1String("marker");
     active_.color = color_;
-    if (active_.marker)
+    active_.darkColor = darkColor_.isValid() ? darkColor_ : color_;
+    if (active_.marker) {
         active_.color.setAlphaF(float(markerAlpha));
-    active_.points.push_back({point, widthFor(pressure, hasPressure)});
+        active_.darkColor.setAlphaF(float(markerAlpha));
+    }
+    active_.points.push_back({point, scratchLineWidth(active_.marker, pressure, hasPressure)});
     update();
 }
 
@@ -261,7 +275,7 @@ void ScratchCanvas::extend(QPointF at, double pressure, bool hasPressure) {
     }
     if (!active_.points.empty() && active_.points.back().position == point)
         return;
-    active_.points.push_back({point, widthFor(pressure, hasPressure)});
+    active_.points.push_back({point, scratchLineWidth(active_.marker, pressure, hasPressure)});
     update();
 }
 
@@ -279,16 +293,15 @@ void ScratchCanvas::finish() {
     const ScratchStroke stroke = active_;
     active_ = {};
     drawing_.add(stroke);
-    // Only the new stroke joins the cached image, unless the drawing outgrew it.
-    if (cacheValid_ && stroke.bounds().bottom() * cacheScale_ < cache_.height()) {
+    // Only the new stroke joins the cached image.
+    if (cacheValid_) {
         QPainter painter(&cache_);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(cacheScale_, cacheScale_);
+        painter.translate(0, -cacheTop_);
         drawStroke(painter, stroke);
-        drawingDidChange(false);
-    } else {
-        drawingDidChange(true);
     }
+    drawingDidChange(false);
 }
 
 void ScratchCanvas::cancel() {
@@ -307,9 +320,12 @@ void ScratchCanvas::drawingDidChange(bool rebuildCache) {
 }
 
 void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) const {
+    const QColor ink = UiKit::Theme::instance()->dark() && stroke.darkColor.isValid()
+                           ? stroke.darkColor
+                           : stroke.color;
     if (stroke.points.size() == 1) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(stroke.color);
+        painter.setBrush(ink);
         const double r = stroke.points[0].width / 2;
         painter.drawEllipse(stroke.points[0].position, r, r);
         return;
@@ -319,36 +335,40 @@ void ScratchCanvas::drawStroke(QPainter& painter, const ScratchStroke& stroke) c
         for (std::size_t i = 1; i < stroke.points.size(); ++i)
             path.lineTo(stroke.points[i].position);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(stroke.color, stroke.points[0].width, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(ink, stroke.points[0].width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
         return;
     }
     // Opaque ink: each segment with its own width, round caps hide the joins.
     for (std::size_t i = 1; i < stroke.points.size(); ++i) {
         const double width = (stroke.points[i - 1].width + stroke.points[i].width) / 2;
-        painter.setPen(QPen(stroke.color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(stroke.points[i - 1].position, stroke.points[i].position);
     }
 }
 
 void ScratchCanvas::ensureCache() {
     const double scale = (window() ? window()->effectiveDevicePixelRatio() : 1.0) * zoom_;
+    const double screen = height() / zoom_; // one screen in drawing points
+    const double top = contentY_ / zoom_;
     const int width = int(std::ceil(this->width() / zoom_ * scale));
-    // Room below the drawing, so strokes of the next while land in the same image.
-    const double neededPoints = std::max(height() / zoom_, drawing_.bottom()) + 1024;
-    if (cacheValid_ && cacheScale_ == scale && cache_.width() == width &&
-        cache_.height() >= int(drawing_.bottom() * scale))
+    if (cacheValid_ && cacheScale_ == scale && cache_.width() == width && top >= cacheTop_ &&
+        (top + screen) * scale <= cacheTop_ * scale + cache_.height())
         return;
     cacheScale_ = scale;
-    cache_ = QImage(std::max(width, 1), int(std::ceil(neededPoints * scale)),
+    cacheTop_ = std::max(0.0, top - screen);
+    cache_ = QImage(std::max(width, 1), int(std::ceil(3 * screen * scale)),
                     QImage::Format_ARGB32_Premultiplied);
     cache_.fill(Qt::transparent);
+    const QRectF band(0, cacheTop_, this->width() / zoom_, 3 * screen);
     QPainter painter(&cache_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
+    painter.translate(0, -cacheTop_);
     for (const ScratchStroke& stroke : drawing_.strokes())
-        drawStroke(painter, stroke);
+        if (stroke.bounds().intersects(band))
+            drawStroke(painter, stroke);
     cacheValid_ = true;
 }
 
@@ -357,19 +377,14 @@ void ScratchCanvas::paint(QPainter* painter) {
         return;
     ensureCache();
     painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->translate(0, -contentY_);
-    // The cache holds device pixels of the drawing; the item is in points at the zoom.
-    painter->scale(zoom_ / cacheScale_, zoom_ / cacheScale_);
-    painter->drawImage(QPointF(0, 0), cache_);
-    painter->restore();
-    if (!active_.points.empty()) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(0, -contentY_);
-        painter->scale(zoom_, zoom_);
+    painter->scale(zoom_, zoom_); // drawing points from here
+    painter->drawImage(
+        QRectF(0, cacheTop_, cache_.width() / cacheScale_, cache_.height() / cacheScale_), cache_);
+    if (!active_.points.empty())
         drawStroke(*painter, active_);
-        painter->restore();
-    }
+    painter->restore();
 }
 
 void ScratchCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

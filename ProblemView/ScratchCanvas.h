@@ -19,6 +19,7 @@ struct ScratchStroke {
     };
     std::vector<Point> points;
     QColor color;
+    QColor darkColor;    // in dark appearance: ink that was black on white is white on black
     bool marker = false; // wide and translucent, drawn as one path so it does not darken itself
 
     QRectF bounds() const;
@@ -68,6 +69,11 @@ private:
 constexpr double scratchMargin = 500;
 double scratchContentHeight(bool empty, double canvasHeight, double drawingBottom, double zoom);
 
+// The width of a line at a point: the marker's is fixed (its translucent path stays even); the
+// pen's follows the pressure where the device reports one, from half the width at none to one
+// and a half at full.
+double scratchLineWidth(bool marker, double pressure, bool hasPressure);
+
 // The scratch pad's drawing surface. It covers the visible area and draws the part of the
 // drawing `contentY` scrolls to. Finished strokes are kept drawn in an image, so a new point
 // repaints only the stroke under way however many strokes there are. Mouse, touch and stylus
@@ -77,7 +83,9 @@ class ScratchCanvas : public QQuickPaintedItem {
     QML_ELEMENT
     // "pen", "marker" or "eraser".
     Q_PROPERTY(QString tool READ tool WRITE setTool NOTIFY toolChanged)
+    // The ink of new strokes in light and in dark appearance (invalid: the light one).
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor darkColor READ darkColor WRITE setDarkColor NOTIFY colorChanged)
     Q_PROPERTY(qreal contentY READ contentY WRITE setContentY NOTIFY contentYChanged)
     Q_PROPERTY(qreal zoomScale READ zoomScale WRITE setZoomScale NOTIFY zoomScaleChanged)
     // The height to scroll over (see scratchContentHeight).
@@ -98,6 +106,8 @@ public:
     void setTool(const QString& tool);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
+    QColor darkColor() const { return darkColor_; }
+    void setDarkColor(const QColor& color);
     qreal contentY() const { return contentY_; }
     void setContentY(qreal y);
     qreal zoomScale() const { return zoom_; }
@@ -136,7 +146,6 @@ private:
     void finish();
     void cancel();
     QPointF toDrawing(QPointF itemPoint) const;
-    double widthFor(double pressure, bool hasPressure) const;
     void drawingDidChange(bool rebuildCache);
     void drawStroke(QPainter& painter, const ScratchStroke& stroke) const;
     void ensureCache();
@@ -144,14 +153,18 @@ private:
     ScratchDrawing drawing_;
     QString tool_ = QStringLiteral("pen");
     QColor color_ = Qt::black;
+    QColor darkColor_;
     qreal contentY_ = 0;
     qreal zoom_ = 1;
     bool drawingNow_ = false;
     ScratchStroke active_;
     std::size_t eraseMark_ = 0;
     QPointF eraserAt_;
-    QImage cache_;           // finished strokes, from the drawing's top, at the item's width
-    double cacheScale_ = 0;  // pixels per point of the cache
+    // Finished strokes drawn for a band of three screens around the visible part, so memory
+    // stays bounded however far down the learner writes; scrolling out of it redraws it.
+    QImage cache_;
+    double cacheTop_ = 0;   // drawing coordinate of the band's top
+    double cacheScale_ = 0; // pixels per drawing point
     bool cacheValid_ = false;
 };
 

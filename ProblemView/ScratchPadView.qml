@@ -123,21 +123,24 @@ Item {
             parent: scroll
             anchors.fill: parent
             contentY: scroll.contentY
-            color: palette.inkColor
-            tool: palette.tool
+            color: tools.inks[tools.inkIndex].light
+            darkColor: tools.inks[tools.inkIndex].dark
+            tool: tools.tool
         }
     }
 
     // Tools on the pad itself: pen, marker, eraser and the ink colours.
     Rectangle {
-        id: palette
+        id: tools
         objectName: "scratchTools"
 
         property string tool: "pen"
         property int inkIndex: 0
-        readonly property color inkColor: inkColors[inkIndex]
-        readonly property var inkColors: [Theme.label, Theme.systemBlue,
-                                          Theme.dark ? "#ff453a" : "#ff3b30", Theme.systemGreen]
+        // Each ink in both appearances, so strokes stay readable when the appearance changes.
+        readonly property var inks: [{light: "#000000", dark: "#ffffff"},
+                                     {light: "#007aff", dark: "#0a84ff"},
+                                     {light: "#ff3b30", dark: "#ff453a"},
+                                     {light: "#34c759", dark: "#30d158"}]
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -164,7 +167,7 @@ Item {
                     width: 44
                     height: 44
                     radius: 22
-                    color: palette.tool === modelData.name ? Theme.systemGray5 : "transparent"
+                    color: tools.tool === modelData.name ? Theme.systemGray5 : "transparent"
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
 
@@ -173,11 +176,11 @@ Item {
                         width: 24
                         height: 24
                         symbol: modelData.symbol
-                        color: palette.tool === modelData.name ? Theme.systemBlue : Theme.label
+                        color: tools.tool === modelData.name ? Theme.systemBlue : Theme.label
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: palette.tool = modelData.name
+                        onClicked: tools.tool = modelData.name
                     }
                 }
             }
@@ -190,9 +193,9 @@ Item {
             }
 
             Repeater {
-                model: palette.inkColors
+                model: tools.inks
                 delegate: Item {
-                    required property color modelData
+                    required property var modelData
                     required property int index
                     objectName: "ink" + index
                     width: 36
@@ -203,17 +206,17 @@ Item {
                         width: 24
                         height: 24
                         radius: 12
-                        color: modelData
-                        border.width: palette.inkIndex === index ? 3 : 1
-                        border.color: palette.inkIndex === index ? Theme.systemGray2
+                        color: Theme.dark ? modelData.dark : modelData.light
+                        border.width: tools.inkIndex === index ? 3 : 1
+                        border.color: tools.inkIndex === index ? Theme.systemGray2
                                                                  : Theme.separator
                     }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            palette.inkIndex = index
-                            if (palette.tool === "eraser")
-                                palette.tool = "pen"
+                            tools.inkIndex = index
+                            if (tools.tool === "eraser")
+                                tools.tool = "pen"
                         }
                     }
                 }

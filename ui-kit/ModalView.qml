@@ -86,8 +86,10 @@ Rectangle {
             root.fadingOut = false
             const completion = root.pendingCompletion
             root.pendingCompletion = null
-            if (root.content && root.content.parent === box)
+            if (root.content && root.content.parent === box) {
+                root.content.anchors.fill = undefined
                 root.content.parent = null
+            }
             root.visible = false
             root.parent = null
             if (completion)

@@ -2,6 +2,7 @@
 // colours and columns, the larger text in tablet-sized windows, the ZudoVire kind with the
 // manipulative widgets, and the empty screen.
 
+#include "AnimView/EngineBackends.h"
 #include "MathGenerator/Explanation.h"
 #include "MathWidgetViews/ManipulativeWidgets.h"
 #include "ProblemView/ExplanationModel.h"
@@ -48,7 +49,8 @@ struct Screen {
     Screen(std::shared_ptr<const Explanation> explanation, QSize size) {
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(size);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/ProblemView/ExplanationView.qml")));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/ProblemView/ExplanationView.qml")));
         view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{QStringLiteral("model"), QVariant::fromValue(&model)}})));
         if (!view)
@@ -64,7 +66,8 @@ struct Screen {
     template <class T> QList<T*> all(const char* name) const {
         QList<T*> found;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (auto* typed = qobject_cast<T*>(item); typed && item->objectName() == QLatin1String(name))
+            if (auto* typed = qobject_cast<T*>(item);
+                typed && item->objectName() == QLatin1String(name))
                 found.append(typed);
             for (QQuickItem* child : item->childItems())
                 walk(child);
@@ -83,10 +86,36 @@ std::shared_ptr<const Explanation> stepsExplanation() {
         .append("x", {{}, NamedColor::systemBlue, {}});
     return std::make_shared<TestExplanation>(std::vector<ExplanationStep>{
         ExplanationStep::mathText("Add $\\frac{1}{2}$ and $3$", TextAlignment::center),
+        ExplanationStep::mathText("First write $3$ as a fraction: $3 = \\frac{6}{2}$.\n"
+                                  "Then $\\frac{1}{2} + \\frac{6}{2} = \\frac{7}{2}$, and a bad "
+                                  "one: $\\frac{1}{$",
+                                  TextAlignment::left),
         ExplanationStep::image(),
         ExplanationStep::attributedStr(column),
         ExplanationStep::attributedStr(accent),
     });
+}
+
+// Pixels far from the background colour.
+int ink(const QImage& image, QColor background) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - background.red()) +
+                                 std::abs(c.green() - background.green()) +
+                                 std::abs(c.blue() - background.blue()) >
+                             150
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
+void save(const QImage& image, const QString& name) {
+    const QString dir = qEnvironmentVariable("QUENNET_PICTURE_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -95,6 +124,8 @@ class ExplanationTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // Scene text through Qt, as the app draws it.
+    void initTestCase() { AnimView::installEngineBackends(); }
     void init() { UiKit::Theme::instance()->setDark(false); }
 
     void laysOutStepsAsLabels() {
@@ -102,7 +133,7 @@ private slots:
         QCOMPARE(screen.model.kind(), QStringLiteral("steps"));
         const auto math = screen.all<ProblemView::MathTextLabel>("mathStep");
         const auto attributed = screen.all<ProblemView::AttributedTextLabel>("attributedStep");
-        QCOMPARE(math.size(), 1); // the image step shows nothing
+        QCOMPARE(math.size(), 2); // the image step shows nothing
         QCOMPARE(attributed.size(), 2);
         QCOMPARE(math[0]->fontSize(), 18.0);
         QCOMPARE(math[0]->textAlignment(), 1);
@@ -121,8 +152,8 @@ private slots:
         QVERIFY(formats[0].format.font().fixedPitch() ||
                 QFontInfo(formats[0].format.font()).fixedPitch());
         QCOMPARE(formats[0].format.font().weight(), QFont::Bold);
-        QCOMPARE(formats[1].format.foreground().color(), UiKit::Theme::instance()->color(
-                                                             Geometry::SemanticColor::systemRed));
+        QCOMPARE(formats[1].format.foreground().color(),
+                 UiKit::Theme::instance()->color(Geometry::SemanticColor::systemRed));
 
         const QTextLayout& accent = attributed[1]->textLayout();
         QCOMPARE(accent.text(), QStringLiteral("e\u0301x"));
@@ -145,16 +176,16 @@ private slots:
         QCOMPARE(ProblemView::ExplanationModel::stepFontSize(768, 1024), 22.0);
         Screen screen(stepsExplanation(), {1024, 768});
         const auto math = screen.all<ProblemView::MathTextLabel>("mathStep");
-        QCOMPARE(math.size(), 1);
+        QCOMPARE(math.size(), 2);
         QCOMPARE(math[0]->fontSize(), 22.0);
     }
 
     void showsZudoVireWithManipulatives() {
         const std::vector<ZudoVire::WidgetOptions> options{
-            {"number-frame-1", ZudoVire::NumberFrameWidgetOptions{true, 2, 5,
-                                                                 ZudoVire::GridItem::orange()}}};
-        auto explanation = std::make_shared<ZudoVireExplanation>(ZudoVire::ZudoVire(
-            "Count the dots: $7$.\n\n[[\u2727number-frame-1]]", options));
+            {"number-frame-1",
+             ZudoVire::NumberFrameWidgetOptions{true, 2, 5, ZudoVire::GridItem::orange()}}};
+        auto explanation = std::make_shared<ZudoVireExplanation>(
+            ZudoVire::ZudoVire("Count the dots: $7$.\n\n[[\u2727number-frame-1]]", options));
         Screen screen(explanation, {390, 844});
         QCOMPARE(screen.model.kind(), QStringLiteral("zudovire"));
         auto* statement = screen.view->findChild<ZudoVireView::StatementView*>();
@@ -168,11 +199,49 @@ private slots:
         QVERIFY(screen.all<ProblemView::MathTextLabel>("mathStep").isEmpty());
     }
 
+    // Each kind drawn in both appearances at phone and tablet size: every step leaves ink on its
+    // own band. With QUENNET_PICTURE_DIR set the pictures are saved for a person to look at.
+    void picturesOfEachKind() {
+        const std::vector<ZudoVire::WidgetOptions> options{
+            {"number-frame-1",
+             ZudoVire::NumberFrameWidgetOptions{true, 2, 5, ZudoVire::GridItem::orange()}}};
+        const auto zudoVire = std::make_shared<ZudoVireExplanation>(ZudoVire::ZudoVire(
+            "Count the orange dots: there are $10$ of them, so $\\frac{10}{10} = 1$.\n\n"
+            "[[\u2727number-frame-1]]",
+            options));
+        for (const bool dark : {false, true}) {
+            UiKit::Theme::instance()->setDark(dark);
+            for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+                const QString suffix = QStringLiteral("-%1-%2").arg(
+                    size.width() < 600 ? "phone" : "tablet", dark ? "dark" : "light");
+                Screen steps(stepsExplanation(), size);
+                steps.window.show();
+                const QImage stepsShot = steps.window.grabWindow();
+                for (auto* label :
+                     steps.all<QQuickItem>("mathStep") + steps.all<QQuickItem>("attributedStep")) {
+                    const QRectF box = label->mapRectToScene(label->boundingRect());
+                    const QImage band =
+                        stepsShot.copy((QRectF(box.topLeft() * stepsShot.devicePixelRatio(),
+                                               box.size() * stepsShot.devicePixelRatio()))
+                                           .toRect());
+                    QVERIFY2(ink(band, steps.view->property("stepColor").value<QColor>()) > 50,
+                             qPrintable(label->objectName()));
+                }
+                save(stepsShot, QStringLiteral("explanation-steps") + suffix);
+                Screen document(zudoVire, size);
+                document.window.show();
+                const QImage documentShot = document.window.grabWindow();
+                QVERIFY(ink(documentShot, UiKit::Theme::instance()->systemBackground()) > 2000);
+                save(documentShot, QStringLiteral("explanation-zudovire") + suffix);
+            }
+        }
+    }
+
     void staysEmptyWithoutSteps() {
         for (auto explanation :
              {std::shared_ptr<const Explanation>(),
-              std::shared_ptr<const Explanation>(std::make_shared<TestExplanation>(
-                  std::vector<ExplanationStep>{}))}) {
+              std::shared_ptr<const Explanation>(
+                  std::make_shared<TestExplanation>(std::vector<ExplanationStep>{}))}) {
             Screen screen(explanation, {390, 844});
             QCOMPARE(screen.model.kind(), QStringLiteral("none"));
             QVERIFY(!screen.view->findChild<QQuickItem*>("stepsScroll")->isVisible());

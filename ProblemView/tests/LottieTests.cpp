@@ -133,22 +133,29 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("{\"layers\": [");
         broken.close();
+        LottieCache::instance().setFolder(folder.path());
 
+        static int reports = 0;
+        reports = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) {
+                reports += message.contains(QStringLiteral("is not shown"));
+            });
         for (const QString& name : {QStringLiteral("no-such-animation"), QStringLiteral("broken"),
                                     QStringLiteral("../lottie/8808-correct-animation")}) {
-            LottieCache::instance().setFolder(folder.path());
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Animation .* is not shown"));
-            Scene scene(name);
-            QVERIFY(scene.lottie);
-            QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
-            QVERIFY(!scene.player());
-            QCOMPARE(scene.lottie->property("running").toBool(), false);
-            QCOMPARE(inkedPixels(scene.view.grabWindow()), 0);
-            // Reported once: a second view of the same name stays quiet.
-            Scene again(name);
-            QVERIFY(!again.player());
+            // A second view of the same name is answered from the cache, without a new report.
+            for (int view = 0; view < 2; ++view) {
+                Scene scene(name);
+                QVERIFY(scene.lottie);
+                QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+                QVERIFY(!scene.player());
+                QCOMPARE(scene.lottie->property("running").toBool(), false);
+                QCOMPARE(inkedPixels(scene.view.grabWindow()), 0);
+            }
         }
+        qInstallMessageHandler(previous);
         LottieCache::instance().setFolder(LottieCache::defaultFolder());
+        QCOMPARE(reports, 3);
     }
 };
 

@@ -24,9 +24,8 @@ MathTextSegment formula(const char* content) {
 QString describe(const Segments& segments) {
     QStringList parts;
     for (const auto& segment : segments)
-        parts << QStringLiteral("%1[%2]")
-                     .arg(segment.kind == Kind::text ? "text" : "formula",
-                          QString::fromStdString(segment.content));
+        parts << QStringLiteral("%1[%2]").arg(segment.kind == Kind::text ? "text" : "formula",
+                                              QString::fromStdString(segment.content));
     return parts.join(' ');
 }
 
@@ -39,9 +38,9 @@ private slots:
     void splitsAtShortestDollarRuns_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<Segments>("expected");
-        QTest::newRow("two formulas") << "text $a$ text $b$ end"
-                                      << Segments{text("text "), formula("a"), text(" text "),
-                                                  formula("b"), text(" end")};
+        QTest::newRow("two formulas")
+            << "text $a$ text $b$ end"
+            << Segments{text("text "), formula("a"), text(" text "), formula("b"), text(" end")};
         QTest::newRow("single dollar") << "costs $5 today" << Segments{text("costs $5 today")};
         QTest::newRow("empty pair") << "a $$ b" << Segments{text("a $$ b")};
         // The shortest run wins: a formula never swallows its neighbour.
@@ -50,8 +49,8 @@ private slots:
         // After "$$" the second sign is the formula's first character.
         QTest::newRow("doubled opening") << "$$x$" << Segments{formula("$x")};
         QTest::newRow("not across lines") << "$a\nb$ end" << Segments{text("$a\nb$ end")};
-        QTest::newRow("utf8 around") << "é $\\frac{1}{2}$ ü"
-                                     << Segments{text("é "), formula("\\frac{1}{2}"), text(" ü")};
+        QTest::newRow("utf8 around")
+            << "é $\\frac{1}{2}$ ü" << Segments{text("é "), formula("\\frac{1}{2}"), text(" ü")};
         QTest::newRow("empty") << "" << Segments{};
     }
     void splitsAtShortestDollarRuns() {

@@ -2,8 +2,8 @@
 // and a dismissal takes it away and runs its completion only once the fade-out has finished;
 // an interrupted fade-out removes nothing and never completes.
 
-#include <QAnimationDriver>
-#include <QVariantAnimation>
+#include "ui-kit/tests/AnimationClock.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,39 +15,6 @@
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
 
 namespace {
-
-// Drives every Qt Quick animation from a clock the test advances, so no test waits.
-class VirtualAnimationClock : public QAnimationDriver {
-public:
-    VirtualAnimationClock() {
-        install();
-        // Qt's animation timer restarts its time base whenever the driver stops and starts
-        // again; an endless animation keeps the driver running so virtual time stays one line.
-        keepAlive.setStartValue(0.0);
-        keepAlive.setEndValue(1.0);
-        keepAlive.setDuration(1000);
-        keepAlive.setLoopCount(-1);
-        keepAlive.start();
-    }
-    ~VirtualAnimationClock() override { uninstall(); }
-
-    void advanceBy(qint64 milliseconds) {
-        // Small steps, as frames would come; animations start from queued calls, so events
-        // are handled before each step.
-        for (qint64 step = 0; step < milliseconds; step += 10) {
-            QCoreApplication::processEvents();
-            elapsed_ += std::min<qint64>(10, milliseconds - step);
-            advance();
-        }
-        QCoreApplication::processEvents();
-    }
-
-    qint64 elapsed() const override { return elapsed_; }
-
-private:
-    qint64 elapsed_ = 0;
-    QVariantAnimation keepAlive;
-};
 
 const QByteArray scene = "import QtQuick\n"
                          "import UiKit\n"
@@ -68,7 +35,7 @@ class ModalViewTests : public QObject {
     Q_OBJECT
 
 private:
-    VirtualAnimationClock clock;
+    TestClock::VirtualAnimationClock clock;
     QQmlEngine engine;
     std::unique_ptr<QQuickItem> container;
     QQuickItem* modal = nullptr;
@@ -122,6 +89,14 @@ private slots:
         QCOMPARE(modal->property("shown").toBool(), false);
         clock.advanceBy(500);
         QCOMPARE(completions(), 1);
+
+        // The next level's card comes through the same overlay.
+        QMetaObject::invokeMethod(modal, "show");
+        clock.advanceBy(510);
+        QCOMPARE(modal->parentItem(), container.get());
+        QCOMPARE(card->parentItem()->parentItem(), modal);
+        QCOMPARE(card->size(), QSizeF(250, 250));
+        QCOMPARE(modal->opacity(), 1.0);
     }
 
     void anInterruptedDismissalNeverCompletes() {
