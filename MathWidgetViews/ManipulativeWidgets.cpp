@@ -7,6 +7,7 @@
 #include "NumberFrameViewModel.h"
 #include "WidgetRegistration.h"
 #include "ZudoVire/WidgetKinds.h"
+#include "ZudoVireView/rules/WidgetsStore.h"
 #include "ui-kit/MathField.h"
 
 #include <QPainter>
@@ -159,7 +160,13 @@ QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext
     auto* item = new ManipulativeWidgetItem(model, std::move(registration), context.parent);
     auto* field = new UiKit::MathField(item);
     field->setDark(context.appearance == Geometry::Appearance::dark);
-    bindMathField(*field, *model);
+    // Return submits as the check button does: the whole statement is checked once every
+    // widget in it has an answer.
+    std::weak_ptr<ZudoVireView::WidgetsStore> store = context.store;
+    bindMathField(*field, *model, [store] {
+        if (const auto s = store.lock(); s && s->state().isAnswering())
+            s->check();
+    });
     const std::optional<double> fixed = options->width;
     item->layout = [field, fixed](ManipulativeWidgetItem& self, double width) {
         field->setWidth(fixed ? std::min(*fixed, width) : width);
