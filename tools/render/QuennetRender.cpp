@@ -137,6 +137,10 @@ public:
                        int(std::ceil(view_->implicitHeight() + 2 * statementMargin)));
         QCoreApplication::processEvents();
         view_->layoutNow();
+        // A scene draws before it first ticks, and its shapes (number-line labels) take
+        // their places in that tick: the picture is the frame after it.
+        window_.grabWindow();
+        QCoreApplication::processEvents();
         const QImage image = window_.grabWindow();
         const QStringList issues = view_->issues();
         std::cout << out.toStdString();
