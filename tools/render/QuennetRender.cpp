@@ -2,6 +2,7 @@
 // people (and tests) to look at; the field also prints its answer LaTeX.
 #include "tools/render/RenderArguments.h"
 #include "tools/render/WidgetsJson.h"
+#include "AnimView/AnimViewItem.h"
 #include "AnimView/EngineBackends.h"
 #include "MathWidgetViews/ManipulativeWidgets.h"
 #include "MathGenerator/Problem.h"
@@ -137,10 +138,15 @@ public:
                        int(std::ceil(view_->implicitHeight() + 2 * statementMargin)));
         QCoreApplication::processEvents();
         view_->layoutNow();
-        // A scene draws before it first ticks, and its shapes (number-line labels) take
-        // their places in that tick: the picture is the frame after it.
-        window_.grabWindow();
-        QCoreApplication::processEvents();
+        // Scenes place some shapes (number-line labels) as they advance, and no frame time
+        // passes here: each is advanced by one frame at its size before the picture.
+        for (auto* scene : view_->findChildren<AnimView::AnimViewItem*>()) {
+            if (const auto& world = scene->world()) {
+                world->setSize({scene->width(), scene->height()});
+                world->update(1.0 / 30);
+            }
+            scene->update();
+        }
         const QImage image = window_.grabWindow();
         const QStringList issues = view_->issues();
         std::cout << out.toStdString();
