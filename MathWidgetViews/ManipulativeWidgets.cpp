@@ -176,6 +176,18 @@ QQuickItem* buildNumberFrame(const ZudoVire::WidgetNode& node, const WidgetConte
     return item;
 }
 
+QString mathFontName(ZudoVireView::MathFontType type) {
+    switch (type) {
+    case ZudoVireView::MathFontType::termes:
+        return QStringLiteral("termes");
+    case ZudoVireView::MathFontType::latinModern:
+        return QStringLiteral("latinModern");
+    case ZudoVireView::MathFontType::xits:
+        break;
+    }
+    return QStringLiteral("xits");
+}
+
 QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext& context) {
     const auto* options = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(node);
     if (!options)
@@ -184,8 +196,16 @@ QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext
     auto registration =
         std::make_unique<WidgetRegistration>(context.store, node.id, model, true);
     auto* item = new ManipulativeWidgetItem(model, std::move(registration), context.parent);
-    auto* field = new UiKit::MathField(item);
+    const MathInputWidgetStyle& style = MathWidgetThemeKey::get(context.parent).mathInput;
+    auto* look = new ZudoVireView::WidgetLook(context, {}, item);
+    QQuickItem* view = instantiate(context, QStringLiteral("MathInputWidgetView.qml"),
+                                   {{QStringLiteral("viewModel"), QVariant::fromValue(model.get())},
+                                    {QStringLiteral("look"), QVariant::fromValue(look)}},
+                                   item);
+    auto* field = qvariant_cast<UiKit::MathField*>(view->property("field"));
     field->setDark(context.appearance == Geometry::Appearance::dark);
+    field->setFontType(mathFontName(style.mathTextStyle.fontType));
+    field->setFontSize(style.mathTextStyle.fontSize.resolve(look->textSize()));
     // Return submits as the check button does: the whole statement is checked once every
     // widget in it has an answer.
     std::weak_ptr<ZudoVireView::WidgetsStore> store = context.store;
@@ -194,13 +214,15 @@ QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext
             s->check();
     });
     const std::optional<double> fixed = options->width;
-    item->layout = [field, fixed](ManipulativeWidgetItem& self, double width) {
-        field->setWidth(fixed ? std::min(*fixed, width) : width);
-        field->setHeight(std::max(field->implicitHeight(), 44.0));
-        self.setImplicitHeight(field->height());
+    item->layout = [view, fixed](ManipulativeWidgetItem& self, double width) {
+        view->setWidth(fixed ? std::min(*fixed, width) : width);
+        self.setImplicitHeight(view->implicitHeight());
     };
+    QObject::connect(view, &QQuickItem::implicitHeightChanged, item,
+                     [item, view] { item->setImplicitHeight(view->implicitHeight()); });
     if (context.parent)
         item->setWidth(context.parent->width());
+    item->setImplicitHeight(view->implicitHeight());
     return item;
 }
 

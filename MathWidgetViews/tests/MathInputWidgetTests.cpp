@@ -13,7 +13,13 @@
 #include "ZudoVire/ZudoVire.h"
 #include "ui-kit/MathField.h"
 
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(MathWidgetViewsPlugin)
+Q_IMPORT_QML_PLUGIN(ZudoVireViewPlugin)
+Q_IMPORT_QML_PLUGIN(UiKitPlugin)
 
 using namespace MathWidgetViews;
 using ZudoVireView::ScoredWidgetState;
@@ -47,7 +53,11 @@ void pressReturn(UiKit::MathField& field, bool hardware) {
 class MathInputWidgetTests : public QObject {
     Q_OBJECT
 
+    QQmlEngine engine;
+
 private slots:
+    void initTestCase() { engine.addImportPath(QStringLiteral("qrc:/")); }
+
     void typedRevealedAndResetAnswers() {
         ZudoVire::MathInputWidgetOptions options;
         options.answer = "\\frac{1}{2}";
@@ -99,6 +109,7 @@ private slots:
         context.store = ZudoVireView::WidgetsStore::make(
             [&reported](const ScoredWidgetState& s) { reported.push_back(s); });
         context.parent = &block;
+        context.engine = &engine;
         const auto provider = manipulativeProvider();
         UiKit::MathField* first = fieldOf(provider->view(mathInputNode("math-input-0"), context));
         UiKit::MathField* second = fieldOf(provider->view(mathInputNode("math-input-1"), context));
@@ -112,6 +123,13 @@ private slots:
         pressReturn(*second, hardware);
         QCOMPARE(context.store->state(), ScoredWidgetState::answered(false));
         QCOMPARE(reported.back(), ScoredWidgetState::answered(false));
+        // Each outline shows its own widget's result, in the light appearance's colours.
+        const auto outlineColor = [](UiKit::MathField* field) {
+            auto* outline = field->parentItem()->findChild<QQuickItem*>(QStringLiteral("outline"));
+            return outline->property("border").value<QObject*>()->property("color").value<QColor>();
+        };
+        QCOMPARE(outlineColor(first), QColor(0x34, 0xc7, 0x59));
+        QCOMPARE(outlineColor(second), QColor(0xff, 0x3b, 0x30));
 
         context.store->resetToShow();
         QVERIFY(first->empty() && second->empty());
