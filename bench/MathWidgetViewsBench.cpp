@@ -1,9 +1,10 @@
 // The manipulative widgets on screen. One frame of each widget scene: the engine's step and the
 // QPainter drawing into an image at two device pixels per point, at the practice screen's
 // statement width (goal: at most 2 ms). A drag on the number line: one pan step through the
-// gesture handler to the redrawn frame (goal: within one frame, 33 ms). With --idle-cpu SECONDS,
-// instead, the process CPU time of a 30 fps view with one manipulative on screen, idle-animating
-// offscreen for that long (goal: under 10 % of one core).
+// gesture handler to the redrawn frame (goal: within one frame, 33 ms). With
+// --idle-cpu SECONDS [choco|pizza|line], instead, the process CPU time of a 30 fps view with that
+// manipulative on screen (pizza unless named), idle-animating offscreen for that long (goal:
+// under 10 % of one core).
 #include "Anim/AnimGestureHandler.h"
 #include "Anim/Render.h"
 #include "AnimView/AnimViewItem.h"
@@ -125,10 +126,10 @@ double processCpuSeconds() {
 
 // The app's own view, on its own frame clock, in a shown window: everything a learner's idle
 // screen costs, from the timer to the software scene graph.
-int idleCpu(double seconds) {
+int idleCpu(double seconds, const std::string& kind) {
     QQuickWindow window;
     window.resize(390, 400);
-    auto model = fractionModel("pizza");
+    auto model = fractionModel(kind);
     auto* view = new AnimView::AnimViewItem(window.contentItem());
     view->setWorld(model->world());
     view->setSize({phoneWidth, phoneWidth * model->sceneHeightRatio()});
@@ -140,9 +141,9 @@ int idleCpu(double seconds) {
     QCoreApplication::exec();
     const double cpu = processCpuSeconds() - cpuStart;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    std::printf("idle 30 fps view with one pizza widget: %.3f s CPU over %.2f s, %.1f %% of one "
+    std::printf("idle 30 fps view with one %s widget: %.3f s CPU over %.2f s, %.1f %% of one "
                 "core (goal under 10 %%)\n",
-                cpu, elapsed, 100 * cpu / elapsed);
+                kind.c_str(), cpu, elapsed, 100 * cpu / elapsed);
     return 0;
 }
 
@@ -154,8 +155,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     AnimView::installEngineBackends();
-    if (argc == 3 && std::strcmp(argv[1], "--idle-cpu") == 0)
-        return idleCpu(std::stod(argv[2]));
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--idle-cpu") == 0)
+        return idleCpu(std::stod(argv[2]), argc == 4 ? argv[3] : "pizza");
     for (const char* kind : {"choco", "pizza", "line"})
         benchmark::RegisterBenchmark((std::string("WidgetFrame/") + kind).c_str(), fractionFrame,
                                      std::string(kind))
