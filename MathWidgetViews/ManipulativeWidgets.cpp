@@ -79,6 +79,8 @@ QQuickItem* wrongKind(const ZudoVire::WidgetNode& node, const WidgetContext& con
                                       ZudoVireView::TextLineKind::error, context);
 }
 
+constexpr double maxFractionSceneWidth = 400;
+
 // The widget's QML layout (divisions row, scene area, underline) with the scene and, when
 // interactive, the gesture view placed in its scene area, whose height follows the content.
 QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
@@ -104,12 +106,17 @@ QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
     }
     const auto fit = [item, layout, scene, touch, model] {
         const double width = item->width();
-        const double h = width * model->sceneHeightRatio();
+        // On a tablet the scene keeps a phone's size, centred, rather than a pizza a screen
+        // high.
+        const double w = std::min(width, maxFractionSceneWidth);
+        const double h = w * model->sceneHeightRatio();
         layout->setWidth(width);
         layout->setProperty("sceneHeight", h);
-        scene->setSize({width, h});
-        if (touch)
-            touch->setSize({width, h});
+        for (QQuickItem* part : {static_cast<QQuickItem*>(scene), static_cast<QQuickItem*>(touch)})
+            if (part) {
+                part->setSize({w, h});
+                part->setX((width - w) / 2);
+            }
     };
     item->layout = [fit](ManipulativeWidgetItem&, double) { fit(); };
     QObject::connect(model.get(), &FractionWidgetViewModel::sceneChanged, item, fit);
