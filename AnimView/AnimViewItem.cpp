@@ -1,4 +1,5 @@
 #include "AnimViewItem.h"
+#include "EngineBackends.h"
 
 #include "ui-kit/QPainterContext.h"
 
@@ -51,8 +52,9 @@ void AnimViewItem::paint(QPainter* painter) {
         return;
     world_->setSize({width(), height()});
     {
-        UiKit::QPainterContext context(*painter, dark_ ? Geometry::Appearance::dark
-                                                       : Geometry::Appearance::light);
+        UiKit::QPainterContext context(
+            *painter, dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light,
+            sceneImage);
         render_.render(*world_, context);
     }
     // Advance after drawing, on the event loop, for this frame's time.

@@ -1,9 +1,21 @@
 #include "EngineBackends.h"
 
 #include "Anim/TextShape.h"
+#include "ui-kit/QPainterContext.h"
 #include "ui-kit/QtTextLayout.h"
 
+#include <unordered_map>
+
 namespace AnimView {
+
+QImage sceneImage(const std::string& name) {
+    // A handful of bundled pictures; a name that finds none is kept as a null image too.
+    static std::unordered_map<std::string, QImage> loaded;
+    auto found = loaded.find(name);
+    if (found == loaded.end())
+        found = loaded.emplace(name, UiKit::QPainterContext::loadImage(name)).first;
+    return found->second;
+}
 
 void installEngineBackends() {
     Anim::setDefaultTextLayout(UiKit::QtTextLayout::shared());

@@ -82,9 +82,12 @@ void NumberFrameShape::rebuild() {
 
     if (showNumbers_) {
         const Geometry::Font font{"", 20, Geometry::FontWeight::regular};
+        // Numbers read as a child counts, from the top row down; y points up, so the top row
+        // is the last one. Counters are filled in the same order, top row first.
         for (std::size_t r = 0; r < rows(); ++r) {
             for (std::size_t c = 0; c < columns_; ++c) {
-                auto number = Anim::TextShape::create(std::to_string(r * columns_ + c + 1), font,
+                const std::size_t n = (rows() - 1 - r) * columns_ + c + 1;
+                auto number = Anim::TextShape::create(std::to_string(n), font,
                                                       Anim::labelColor(), cellRect(r, c).center());
                 addChild(number);
                 numbers_.push_back(std::move(number));

@@ -70,6 +70,7 @@ void FractionWidgetViewModel::reveal() {
         emit divisionsChanged();
     }
     showFraction(answer_);
+    emit sceneChanged();
     setState(ScoredWidgetState::revealed());
 }
 
@@ -79,6 +80,7 @@ void FractionWidgetViewModel::resetToShow() {
         emit divisionsChanged();
     }
     showFraction(initialFraction_);
+    emit sceneChanged();
     setState(initialState());
 }
 
@@ -92,8 +94,10 @@ void FractionWidgetViewModel::setDivisions(const QString& text) {
     divisions_ = text;
     emit divisionsChanged();
     const auto n = validDivisions(text, maxDivisions_);
-    if (n)
+    if (n) {
         applyDivisions(*n);
+        emit sceneChanged();
+    }
     if (state_.acceptsInput())
         setState(n ? ScoredWidgetState::answering() : ScoredWidgetState::showing());
 }
@@ -120,6 +124,37 @@ FractionPizzaViewModel::FractionPizzaViewModel(std::string widgetId,
       shape_(MathStep::FractionPizzaWidgetShape::create(options.fraction,
                                                         options.numeratorRngSeed)) {
     world_->add(shape_);
+}
+
+namespace {
+
+// World units across the view, and the room kept above and below the content.
+constexpr double worldWidth = 200;
+constexpr double sceneMargin = 8;
+
+double ratioFor(double contentHeight) {
+    return (contentHeight + 2 * sceneMargin) / worldWidth;
+}
+
+} // namespace
+
+double FractionChocoViewModel::sceneHeightRatio() const {
+    // The pieces' edges stand out a little beyond the bar.
+    return ratioFor(24 + 2 * 4);
+}
+
+double FractionPizzaViewModel::sceneHeightRatio() const {
+    using Shape = MathStep::FractionPizzaWidgetShape;
+    const std::size_t count = MathStep::FractionPizzasShape::pizzasNeeded(fraction());
+    const double radius = count == 1 ? Shape::singleRadius : Shape::radius;
+    const auto rows = static_cast<double>((count + Shape::perRow - 1) / Shape::perRow);
+    return ratioFor(rows * 2 * radius + (rows - 1) * Shape::spacing);
+}
+
+double FractionNumLineViewModel::sceneHeightRatio() const {
+    // A stacked fraction label of size 18 above the line needs about 42 units; the y range is
+    // centred on the line, so the same room is kept below for the whole-number labels.
+    return ratioFor(2 * 42);
 }
 
 namespace {

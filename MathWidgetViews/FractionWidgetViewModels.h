@@ -39,6 +39,9 @@ class FractionWidgetViewModel : public QObject, public ZudoVireView::WidgetProxy
     Q_PROPERTY(bool showDivisions READ showDivisions CONSTANT)
     Q_PROPERTY(int maxDivisions READ maxDivisions CONSTANT)
     Q_PROPERTY(bool isInteractive READ isInteractive CONSTANT)
+    // The scene's height over its width: the world spans 200 units across and its y range
+    // follows the view, so this is what shows the whole content, centred on the origin.
+    Q_PROPERTY(qreal sceneHeightRatio READ sceneHeightRatio NOTIFY sceneChanged)
 
 public:
     const std::string& widgetId() const { return widgetId_; }
@@ -64,10 +67,13 @@ public:
 
     // The learner's current fraction.
     virtual Rerodi::Fraction fraction() const = 0;
+    virtual double sceneHeightRatio() const = 0;
 
 signals:
     void stateChanged();
     void divisionsChanged();
+    // The shown fraction was replaced (reveal, reset, divisions): the scene may need more room.
+    void sceneChanged();
 
 protected:
     FractionWidgetViewModel(std::string widgetId, Rerodi::Fraction fraction,
@@ -101,6 +107,8 @@ public:
     FractionChocoViewModel(std::string widgetId, const ZudoVire::FractionChocoWidgetOptions& options);
     const std::shared_ptr<MathStep::FractionChocoWidgetShape>& shape() const { return shape_; }
     Rerodi::Fraction fraction() const override { return shape_->fraction(); }
+    // One row of pieces 24 units high.
+    double sceneHeightRatio() const override;
 
 protected:
     void showFraction(const Rerodi::Fraction& fraction) override { shape_->setFraction(fraction); }
@@ -117,6 +125,8 @@ public:
     FractionPizzaViewModel(std::string widgetId, const ZudoVire::FractionPizzaWidgetOptions& options);
     const std::shared_ptr<MathStep::FractionPizzaWidgetShape>& shape() const { return shape_; }
     Rerodi::Fraction fraction() const override { return shape_->fraction(); }
+    // The rows of pizzas the fraction needs: one large pizza, or rows of two small ones.
+    double sceneHeightRatio() const override;
 
 protected:
     void showFraction(const Rerodi::Fraction& fraction) override { shape_->setFraction(fraction); }
@@ -134,6 +144,8 @@ public:
                              const ZudoVire::FractionNumLineWidgetOptions& options);
     const std::shared_ptr<MathStep::FractionNumLineWidgetShape>& shape() const { return shape_; }
     Rerodi::Fraction fraction() const override { return shape_->fraction(); }
+    // The line with a stacked fraction above it and whole numbers below.
+    double sceneHeightRatio() const override;
 
     // Called when the view appears: the first number line shown in the running app flashes its
     // point three times when its options ask for it; later ones never do.

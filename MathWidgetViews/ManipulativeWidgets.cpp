@@ -7,10 +7,14 @@
 #include "NumberFrameViewModel.h"
 #include "WidgetRegistration.h"
 #include "ZudoVire/WidgetKinds.h"
+#include "MathWidgetTheme.h"
+#include "ZudoVireView/WidgetLook.h"
+#include "ZudoVireView/rules/WidgetsStore.h"
+#include "foundation/Fatal.h"
 #include "ui-kit/MathField.h"
 
-#include <QPainter>
-#include <QQuickPaintedItem>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -23,7 +27,10 @@ ManipulativeWidgetItem::ManipulativeWidgetItem(std::shared_ptr<QObject> model,
                                                QQuickItem* parent)
     : QQuickItem(parent), model_(std::move(model)), registration_(std::move(registration)) {}
 
-ManipulativeWidgetItem::~ManipulativeWidgetItem() = default;
+// The views go before the model they bind to.
+ManipulativeWidgetItem::~ManipulativeWidgetItem() {
+    qDeleteAll(childItems());
+}
 
 void ManipulativeWidgetItem::geometryChange(const QRectF& newGeometry,
                                             const QRectF& oldGeometry) {
@@ -34,68 +41,92 @@ void ManipulativeWidgetItem::geometryChange(const QRectF& newGeometry,
 
 namespace {
 
-// The bar under a fraction widget: nothing while showing or answering, else a 3-point bar,
-// orange when revealed, green when right, red when wrong.
-class UnderlineItem final : public QQuickPaintedItem {
-public:
-    UnderlineItem(FractionWidgetViewModel& model, QQuickItem* parent)
-        : QQuickPaintedItem(parent), model_(model) {
-        setHeight(3);
-        QObject::connect(&model, &FractionWidgetViewModel::stateChanged, this,
-                         [this] { update(); });
+// One compiled component per view file and engine: statements come and go with every problem.
+QQmlComponent* component(QQmlEngine* engine, const QString& file) {
+    static const QString cacheName = QStringLiteral("MathWidgetViewsComponents");
+    auto* cache = engine->findChild<QObject*>(cacheName, Qt::FindDirectChildrenOnly);
+    if (!cache) {
+        cache = new QObject(engine);
+        cache->setObjectName(cacheName);
     }
-    void paint(QPainter* painter) override {
-        const auto state = model_.state();
-        if (state.acceptsInput())
-            return;
-        const QColor color = state.isRevealed()   ? QColor(0xFF, 0x95, 0x00)
-                             : state.correct()    ? QColor(0x34, 0xC7, 0x59)
-                                                  : QColor(0xFF, 0x3B, 0x30);
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(color);
-        painter->drawRoundedRect(QRectF(0, 0, width(), 3), 1.5, 1.5);
-    }
+    const QString name = QStringLiteral("component:") + file;
+    if (auto* found = cache->findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly))
+        return found;
+    auto* made =
+        new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/MathWidgetViews/") + file), cache);
+    made->setObjectName(name);
+    return made;
+}
 
-private:
-    FractionWidgetViewModel& model_;
-};
+// Our own view files failing to load is a broken build, not bad input.
+QQuickItem* instantiate(const WidgetContext& context, const QString& file,
+                        const QVariantMap& properties, QQuickItem* parent) {
+    if (!context.engine)
+        Common::fatal("A widget builder needs a QML engine");
+    QQmlComponent* made = component(context.engine, file);
+    auto* item = qobject_cast<QQuickItem*>(made->createWithInitialProperties(properties));
+    if (!item)
+        Common::fatal("Cannot load " + file.toStdString() + ": " +
+                      made->errorString().toStdString());
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parent);
+    item->setParentItem(parent);
+    return item;
+}
 
 QQuickItem* wrongKind(const ZudoVire::WidgetNode& node, const WidgetContext& context) {
     return ZudoVireView::textLineView(wrongKindLine(node.id, node.name),
                                       ZudoVireView::TextLineKind::error, context);
 }
 
-// The scene over the block's width at `heightRatio`, the gesture view on it when interactive,
-// and the underline below.
+constexpr double maxFractionSceneWidth = 400;
+
+// The widget's QML layout (divisions row, scene area, underline) with the scene and, when
+// interactive, the gesture view placed in its scene area, whose height follows the content.
 QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
-                         Anim::AnimGestureProps gestures, double heightRatio,
+                         Anim::AnimGestureProps gestures, const FractionWidgetStyle& style,
                          const WidgetContext& context) {
     auto registration = std::make_unique<WidgetRegistration>(
         context.store, model->widgetId(), model, model->isInteractive());
     auto* item = new ManipulativeWidgetItem(model, std::move(registration), context.parent);
-    auto* scene = new AnimView::AnimViewItem(item);
+    auto* look = new ZudoVireView::WidgetLook(context, style.textStyle, item);
+    QQuickItem* layout = instantiate(context, QStringLiteral("FractionWidgetView.qml"),
+                                     {{QStringLiteral("viewModel"), QVariant::fromValue(model.get())},
+                                      {QStringLiteral("look"), QVariant::fromValue(look)}},
+                                     item);
+    auto* area = qvariant_cast<QQuickItem*>(layout->property("sceneArea"));
+    auto* scene = new AnimView::AnimViewItem(area);
     scene->setWorld(model->world());
     scene->setDark(context.appearance == Geometry::Appearance::dark);
     AnimView::AnimGestureViewItem* touch = nullptr;
     if (model->isInteractive()) {
-        touch = new AnimView::AnimGestureViewItem(item);
+        touch = new AnimView::AnimGestureViewItem(area);
         touch->setWorld(model->world());
         touch->setProps(gestures);
     }
-    auto* underline = new UnderlineItem(*model, item);
-    item->layout = [scene, touch, underline, heightRatio](ManipulativeWidgetItem& self,
-                                                           double width) {
-        const double h = width * heightRatio;
-        scene->setSize({width, h});
-        if (touch)
-            touch->setSize({width, h});
-        underline->setY(h + 4);
-        underline->setWidth(width);
-        self.setImplicitHeight(h + 7);
+    const auto fit = [item, layout, scene, touch, model] {
+        const double width = item->width();
+        // On a tablet the scene keeps a phone's size, centred, rather than a pizza a screen
+        // high.
+        const double w = std::min(width, maxFractionSceneWidth);
+        const double h = w * model->sceneHeightRatio();
+        layout->setWidth(width);
+        layout->setProperty("sceneHeight", h);
+        for (QQuickItem* part : {static_cast<QQuickItem*>(scene), static_cast<QQuickItem*>(touch)})
+            if (part) {
+                part->setSize({w, h});
+                part->setX((width - w) / 2);
+            }
     };
+    item->layout = [fit](ManipulativeWidgetItem&, double) { fit(); };
+    QObject::connect(model.get(), &FractionWidgetViewModel::sceneChanged, item, fit);
+    // The hint line comes and goes with the divisions text.
+    QObject::connect(layout, &QQuickItem::implicitHeightChanged, item,
+                     [item, layout] { item->setImplicitHeight(layout->implicitHeight()); });
     if (context.parent)
         item->setWidth(context.parent->width());
+    fit();
+    item->setImplicitHeight(layout->implicitHeight());
     if (auto* numLine = dynamic_cast<FractionNumLineViewModel*>(model.get()))
         numLine->shown();
     return item;
@@ -106,7 +137,8 @@ QQuickItem* buildChoco(const ZudoVire::WidgetNode& node, const WidgetContext& co
     if (!options)
         return wrongKind(node, context);
     return fractionView(std::make_shared<FractionChocoViewModel>(node.id, *options),
-                        {false, false, false, false, true}, 0.4, context);
+                        {false, false, false, false, true},
+                        MathWidgetThemeKey::get(context.parent).fractionChoco, context);
 }
 
 QQuickItem* buildPizza(const ZudoVire::WidgetNode& node, const WidgetContext& context) {
@@ -114,7 +146,8 @@ QQuickItem* buildPizza(const ZudoVire::WidgetNode& node, const WidgetContext& co
     if (!options)
         return wrongKind(node, context);
     return fractionView(std::make_shared<FractionPizzaViewModel>(node.id, *options),
-                        {false, false, false, false, true}, 1.0, context);
+                        {false, false, false, false, true},
+                        MathWidgetThemeKey::get(context.parent).fractionPizza, context);
 }
 
 QQuickItem* buildNumLine(const ZudoVire::WidgetNode& node, const WidgetContext& context) {
@@ -123,7 +156,8 @@ QQuickItem* buildNumLine(const ZudoVire::WidgetNode& node, const WidgetContext& 
         return wrongKind(node, context);
     // The point is dragged through the pan recogniser; the world never zooms or pans.
     return fractionView(std::make_shared<FractionNumLineViewModel>(node.id, *options),
-                        {false, false, false, false, false}, 0.45, context);
+                        {false, false, false, false, false},
+                        MathWidgetThemeKey::get(context.parent).fractionNumLine, context);
 }
 
 QQuickItem* buildNumberFrame(const ZudoVire::WidgetNode& node, const WidgetContext& context) {
@@ -149,6 +183,18 @@ QQuickItem* buildNumberFrame(const ZudoVire::WidgetNode& node, const WidgetConte
     return item;
 }
 
+QString mathFontName(ZudoVireView::MathFontType type) {
+    switch (type) {
+    case ZudoVireView::MathFontType::termes:
+        return QStringLiteral("termes");
+    case ZudoVireView::MathFontType::latinModern:
+        return QStringLiteral("latinModern");
+    case ZudoVireView::MathFontType::xits:
+        break;
+    }
+    return QStringLiteral("xits");
+}
+
 QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext& context) {
     const auto* options = ZudoVire::optionsAs<ZudoVire::MathInputWidgetOptions>(node);
     if (!options)
@@ -157,17 +203,33 @@ QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext
     auto registration =
         std::make_unique<WidgetRegistration>(context.store, node.id, model, true);
     auto* item = new ManipulativeWidgetItem(model, std::move(registration), context.parent);
-    auto* field = new UiKit::MathField(item);
+    const MathInputWidgetStyle& style = MathWidgetThemeKey::get(context.parent).mathInput;
+    auto* look = new ZudoVireView::WidgetLook(context, {}, item);
+    QQuickItem* view = instantiate(context, QStringLiteral("MathInputWidgetView.qml"),
+                                   {{QStringLiteral("viewModel"), QVariant::fromValue(model.get())},
+                                    {QStringLiteral("look"), QVariant::fromValue(look)}},
+                                   item);
+    auto* field = qvariant_cast<UiKit::MathField*>(view->property("field"));
     field->setDark(context.appearance == Geometry::Appearance::dark);
-    bindMathField(*field, *model);
+    field->setFontType(mathFontName(style.mathTextStyle.fontType));
+    field->setFontSize(style.mathTextStyle.fontSize.resolve(look->textSize()));
+    // Return submits as the check button does: the whole statement is checked once every
+    // widget in it has an answer.
+    std::weak_ptr<ZudoVireView::WidgetsStore> store = context.store;
+    bindMathField(*field, *model, [store] {
+        if (const auto s = store.lock(); s && s->state().isAnswering())
+            s->check();
+    });
     const std::optional<double> fixed = options->width;
-    item->layout = [field, fixed](ManipulativeWidgetItem& self, double width) {
-        field->setWidth(fixed ? std::min(*fixed, width) : width);
-        field->setHeight(std::max(field->implicitHeight(), 44.0));
-        self.setImplicitHeight(field->height());
+    item->layout = [view, fixed](ManipulativeWidgetItem& self, double width) {
+        view->setWidth(fixed ? std::min(*fixed, width) : width);
+        self.setImplicitHeight(view->implicitHeight());
     };
+    QObject::connect(view, &QQuickItem::implicitHeightChanged, item,
+                     [item, view] { item->setImplicitHeight(view->implicitHeight()); });
     if (context.parent)
         item->setWidth(context.parent->width());
+    item->setImplicitHeight(view->implicitHeight());
     return item;
 }
 

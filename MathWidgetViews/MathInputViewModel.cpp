@@ -1,6 +1,7 @@
 #include "MathInputViewModel.h"
 
 #include "MathKit/MathListBuilder.h"
+#include "ZudoVireView/WidgetLook.h"
 #include "foundation/Fatal.h"
 #include "ui-kit/MathField.h"
 
@@ -11,6 +12,10 @@ using ZudoVireView::ScoredWidgetState;
 MathInputViewModel::MathInputViewModel(std::string widgetId,
                                        ZudoVire::MathInputWidgetOptions options)
     : widgetId_(std::move(widgetId)), options_(std::move(options)) {}
+
+QString MathInputViewModel::stateName() const {
+    return ZudoVireView::stateName(state_);
+}
 
 void MathInputViewModel::setState(ScoredWidgetState state) {
     if (state == state_)

@@ -21,6 +21,9 @@ namespace MathWidgetViews {
 class MathInputViewModel final : public QObject, public ZudoVireView::WidgetProxy {
     Q_OBJECT
     QML_ANONYMOUS
+    // "showing", "answering", "answered", "revealed".
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    Q_PROPERTY(bool answeredCorrectly READ answeredCorrectly NOTIFY stateChanged)
 
 public:
     MathInputViewModel(std::string widgetId, ZudoVire::MathInputWidgetOptions options);
@@ -33,6 +36,8 @@ public:
     void setMathList(MathKit::MathList list);
 
     ZudoVireView::ScoredWidgetState state() const override { return state_; }
+    QString stateName() const;
+    bool answeredCorrectly() const { return state_.isAnswered() && state_.correct(); }
     void setOnStateChange(std::function<void()> callback) override {
         onStateChange_ = std::move(callback);
     }

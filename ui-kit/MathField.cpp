@@ -417,6 +417,7 @@ void MathField::mousePressEvent(QMouseEvent* event) {
     forceActiveFocus(Qt::MouseFocusReason);
     placeCaret(event->position());
     event->accept();
+    emit tapped();
 }
 
 void MathField::focusInEvent(QFocusEvent* event) {

@@ -111,6 +111,8 @@ signals:
     void edited();
     // Return, on the keyboard or a hardware key.
     void submitted();
+    // A press of mouse or finger on the field, after it took the focus.
+    void tapped();
     // Input the field did not take.
     void refused();
     void shakeChanged();

@@ -217,8 +217,11 @@ TEST(NumberFrameShape, GridLinesOuterRectangleNumbersAndCells) {
     EXPECT_EQ(frame->outerRect()->props().lineWidth, 4);
 
     ASSERT_EQ(frame->numbers().size(), 10u);
-    EXPECT_EQ(frame->numbers()[6]->attributedText().string(), "7");
+    // The upper row (row 1, y up) reads 1 to 5, the lower one 6 to 10.
+    EXPECT_EQ(frame->numbers()[6]->attributedText().string(), "2");
     EXPECT_EQ(frame->numbers()[6]->transform().position(), (Point{45, 60}));
+    EXPECT_EQ(frame->numbers()[1]->attributedText().string(), "7");
+    EXPECT_EQ(frame->numbers()[1]->transform().position(), (Point{45, 20}));
     EXPECT_EQ(frame->numbers()[6]->attributedText().spans[0].attributes.font,
               (Font{"", 20, FontWeight::regular}));
 

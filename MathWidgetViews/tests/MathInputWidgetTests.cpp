@@ -2,6 +2,9 @@
 // for every problem variation with a math input, revealing then checking is right.
 
 #include "MathGenerator/Problem.h"
+#include "MathWidgetViews/ManipulativeWidgets.h"
+#include "ZudoVire/WidgetOptions.h"
+#include "ZudoVireView/rules/WidgetsStore.h"
 #include "MathGenerator/ProblemGenerator.h"
 #include "MathWidgetViews/MathInputViewModel.h"
 #include "Numerics/Random.h"
@@ -10,15 +13,51 @@
 #include "ZudoVire/ZudoVire.h"
 #include "ui-kit/MathField.h"
 
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(MathWidgetViewsPlugin)
+Q_IMPORT_QML_PLUGIN(ZudoVireViewPlugin)
+Q_IMPORT_QML_PLUGIN(UiKitPlugin)
 
 using namespace MathWidgetViews;
 using ZudoVireView::ScoredWidgetState;
 
+namespace {
+
+ZudoVire::WidgetNode mathInputNode(std::string id) {
+    ZudoVire::MathInputWidgetOptions options;
+    options.answer = "\\frac{1}{2}";
+    options.isCorrect = [](const std::string& text) { return text == "\\frac{1}{2}"; };
+    return {std::move(id), "math-input",
+            std::make_shared<const ZudoVire::OptionValue>(ZudoVire::OptionValue{options})};
+}
+
+UiKit::MathField* fieldOf(QQuickItem* view) {
+    return view ? view->findChild<UiKit::MathField*>() : nullptr;
+}
+
+// Return as the on-screen keyboard sends it, or as a hardware key.
+void pressReturn(UiKit::MathField& field, bool hardware) {
+    if (!hardware) {
+        field.pressKey(QStringLiteral("done"));
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(&field, &press);
+}
+
+} // namespace
+
 class MathInputWidgetTests : public QObject {
     Q_OBJECT
 
+    QQmlEngine engine;
+
 private slots:
+    void initTestCase() { engine.addImportPath(QStringLiteral("qrc:/")); }
+
     void typedRevealedAndResetAnswers() {
         ZudoVire::MathInputWidgetOptions options;
         options.answer = "\\frac{1}{2}";
@@ -51,6 +90,56 @@ private slots:
         model.resetToShow();
         QVERIFY(field.empty());
         QCOMPARE(model.state(), ScoredWidgetState::showing());
+    }
+
+    void returnChecksTheStatement_data() {
+        QTest::addColumn<bool>("hardware");
+        QTest::addRow("keyboard's return key") << false;
+        QTest::addRow("hardware return") << true;
+    }
+
+    // Return in a field checks the statement as its check button would: only once every
+    // answer widget of it has an answer, and then all of them.
+    void returnChecksTheStatement() {
+        QFETCH(bool, hardware);
+        QQuickItem block;
+        block.setWidth(320);
+        std::vector<ScoredWidgetState> reported;
+        ZudoVireView::WidgetContext context;
+        context.store = ZudoVireView::WidgetsStore::make(
+            [&reported](const ScoredWidgetState& s) { reported.push_back(s); });
+        context.parent = &block;
+        context.engine = &engine;
+        const auto provider = manipulativeProvider();
+        UiKit::MathField* first = fieldOf(provider->view(mathInputNode("math-input-0"), context));
+        UiKit::MathField* second = fieldOf(provider->view(mathInputNode("math-input-1"), context));
+        QVERIFY(first && second);
+
+        QVERIFY(first->typeText(QStringLiteral("1/2")));
+        pressReturn(*first, hardware);
+        QCOMPARE(context.store->state(), ScoredWidgetState::showing()); // the second is empty
+
+        QVERIFY(second->typeText(QStringLiteral("2/4")));
+        pressReturn(*second, hardware);
+        QCOMPARE(context.store->state(), ScoredWidgetState::answered(false));
+        QCOMPARE(reported.back(), ScoredWidgetState::answered(false));
+        // Each outline shows its own widget's result, in the light appearance's colours.
+        const auto outlineColor = [](UiKit::MathField* field) {
+            auto* outline = field->parentItem()->findChild<QQuickItem*>(QStringLiteral("outline"));
+            return outline->property("border").value<QObject*>()->property("color").value<QColor>();
+        };
+        QCOMPARE(outlineColor(first), QColor(0x34, 0xc7, 0x59));
+        QCOMPARE(outlineColor(second), QColor(0xff, 0x3b, 0x30));
+
+        context.store->resetToShow();
+        QVERIFY(first->empty() && second->empty());
+        QVERIFY(first->typeText(QStringLiteral("1/2")));
+        QVERIFY(second->typeText(QStringLiteral("1/2")));
+        pressReturn(*first, hardware);
+        QCOMPARE(reported.back(), ScoredWidgetState::answered(true));
+        // Answered, return does not start again: that is the check button's "Try Again".
+        pressReturn(*first, hardware);
+        QCOMPARE(context.store->state(), ScoredWidgetState::answered(true));
     }
 
     void revealThenCheckIsRightForEveryVariation() {

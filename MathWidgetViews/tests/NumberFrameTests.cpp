@@ -3,8 +3,11 @@
 
 #include "MathWidgetViews/NumberFrameViewModel.h"
 #include "Anim/Shapes.h"
+#include "MathGenerator/EarlyMathCommon.h"
 
 #include <QtTest>
+
+#include <set>
 
 using namespace MathWidgetViews;
 using ZudoVire::GridItem;
@@ -13,6 +16,26 @@ class NumberFrameTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // The counting problems fill their frames top row first; the numbers must count the same
+    // way, so that n counters cover exactly the cells numbered 1 to n.
+    void countersCoverTheFirstNumbers() {
+        for (const std::int64_t n : {1, 5, 7, 10, 13}) {
+            NumberFrameViewModel model(
+                "f", MathGenerator::EarlyMath::numberFrame(15, true, {{GridItem::orange(), n}}));
+            const auto& shape = *model.shape();
+            std::set<int> covered;
+            std::size_t i = 0;
+            for (std::size_t r = 0; r < shape.rows(); ++r)
+                for (std::size_t c = 0; c < shape.columns(); ++c, ++i)
+                    if (shape.gridShapes()[r][c])
+                        covered.insert(std::stoi(shape.numbers()[i]->attributedText().string()));
+            std::set<int> first;
+            for (int k = 1; k <= n; ++k)
+                first.insert(k);
+            QCOMPARE(covered, first);
+        }
+    }
+
     void aspectRatioCountersAndLineWidths() {
         const ZudoVire::Grid grid{
             {GridItem::orange(), GridItem::blue(), GridItem::fadedOrange(0.3), GridItem::none(),

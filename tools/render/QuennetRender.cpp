@@ -2,6 +2,7 @@
 // people (and tests) to look at; the field also prints its answer LaTeX.
 #include "tools/render/RenderArguments.h"
 #include "tools/render/WidgetsJson.h"
+#include "AnimView/AnimViewItem.h"
 #include "AnimView/EngineBackends.h"
 #include "MathWidgetViews/ManipulativeWidgets.h"
 #include "MathGenerator/Problem.h"
@@ -17,6 +18,7 @@
 #include "ui-kit/QPainterContext.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -112,7 +114,7 @@ constexpr double statementMargin = 16;
 // with its widgets; one line per picture, naming every problem in it. False when it has any.
 class StatementPainter {
 public:
-    StatementPainter(double width, bool dark) : width_(width) {
+    StatementPainter(double width, bool dark, bool keyboard = false) : width_(width) {
         UiKit::Theme::instance()->setDark(dark);
         engine_.addImportPath(QStringLiteral("qrc:/"));
         window_.setColor(UiKit::Theme::instance()->systemBackground());
@@ -122,7 +124,18 @@ public:
         view_->setPosition({statementMargin, statementMargin});
         view_->setWidth(width);
         window_.resize(int(width + 2 * statementMargin), 200);
+        if (keyboard) {
+            // The window's one keyboard, docked under the statement as on a phone.
+            QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/UiKit/MathKeyboardHost.qml")));
+            host_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+                {{QStringLiteral("dark"), dark}, {QStringLiteral("screenHeight"), 844}}));
+            if (!host_)
+                qFatal("MathKeyboardHost: %s", qPrintable(component.errorString()));
+            host_->setParent(window_.contentItem());
+            host_->setParentItem(window_.contentItem());
+        }
         window_.show();
+        window_.requestActivate();
     }
 
     bool paint(const ZudoVire::ZudoVire& document, double fontSize, const QString& out) {
@@ -133,10 +146,27 @@ public:
             QCoreApplication::processEvents();
             view_->layoutNow();
         }
-        window_.resize(int(width_ + 2 * statementMargin),
-                       int(std::ceil(view_->implicitHeight() + 2 * statementMargin)));
+        const double statementHeight = std::ceil(view_->implicitHeight() + 2 * statementMargin);
+        double keyboardHeight = 0;
+        if (host_) {
+            QMetaObject::invokeMethod(host_, "focusFirstField",
+                                      Q_ARG(QVariant, QVariant::fromValue<QQuickItem*>(view_)));
+            host_->setY(statementHeight);
+            host_->setWidth(width_ + 2 * statementMargin);
+            keyboardHeight = host_->height();
+        }
+        window_.resize(int(width_ + 2 * statementMargin), int(statementHeight + keyboardHeight));
         QCoreApplication::processEvents();
         view_->layoutNow();
+        // Scenes place some shapes (number-line labels) as they advance, and no frame time
+        // passes here: each is advanced by one frame at its size before the picture.
+        for (auto* scene : view_->findChildren<AnimView::AnimViewItem*>()) {
+            if (const auto& world = scene->world()) {
+                world->setSize({scene->width(), scene->height()});
+                world->update(1.0 / 30);
+            }
+            scene->update();
+        }
         const QImage image = window_.grabWindow();
         const QStringList issues = view_->issues();
         std::cout << out.toStdString();
@@ -157,6 +187,7 @@ private:
     QQmlEngine engine_;
     QQuickWindow window_;
     ZudoVireView::StatementView* view_;
+    QQuickItem* host_ = nullptr;
 };
 
 // The problem variation a statement command names; none, with its line said, for anything else.
@@ -179,7 +210,7 @@ int renderStatements(const Render::StatementCommand& c, const Common::ProblemVar
     if (c.seed)
         seeded.emplace(std::make_shared<const Numerics::Random>(
             std::make_shared<Numerics::SeededWordSource>(*c.seed)));
-    StatementPainter painter(c.width, c.dark);
+    StatementPainter painter(c.width, c.dark, c.keyboard);
     bool clean = true;
     for (std::int64_t i = 1; i <= c.count; ++i) {
         const auto problem = problems->generator()->generate();
@@ -222,7 +253,7 @@ int renderZudoVire(const Render::ZudoVireCommand& c,
         std::cout << c.out << ": " << e.what() << "\n";
         return exitFailure;
     }
-    StatementPainter painter(c.width, c.dark);
+    StatementPainter painter(c.width, c.dark, c.keyboard);
     return painter.paint(*document, 20, QString::fromStdString(c.out)) ? exitOk : exitFailure;
 }
 

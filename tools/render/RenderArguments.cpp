@@ -23,9 +23,11 @@ const char* const usage =
     "      right, done, space, tab) or text typed as on a keyboard (\"3/4\" types 3, fraction,\n"
     "      4; \"2pi/3\" spells pi; a blank leaves the slot)\n"
     "  quennet-render statement KEY --out DIR [-n N] [--seed S] [--width PT] [--dark]\n"
+    "                 [--keyboard]\n"
     "      N generated statements of the variation with that key, with their widgets, at the\n"
     "      practice screen's width (358 points unless given), as DIR/<key>-<i>.png\n"
     "  quennet-render zudovire TEXT --out FILE.png [--widgets FILE.json] [--width PT] [--dark]\n"
+    "                 [--keyboard]\n"
     "      any ZudoVire text; its widget references bound to options in the JSON form that\n"
     "      quennet-cli generate prints for widgets (an array, or an object with \"widgets\")\n"
     "  quennet-render --help\n"
@@ -180,6 +182,7 @@ Command parseContentCommand(const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     std::optional<std::string> out, count, seed, width, widgets;
     bool dark = false;
+    bool keyboard = false;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -193,6 +196,10 @@ Command parseContentCommand(const std::vector<std::string>& args) {
         }
         if (a == "--dark") {
             dark = true;
+            continue;
+        }
+        if (a == "--keyboard") {
+            keyboard = true;
             continue;
         }
         std::optional<std::string>* slot = nullptr;
@@ -224,6 +231,7 @@ Command parseContentCommand(const std::vector<std::string>& args) {
         c.key = positional.front();
         c.outDirectory = *out;
         c.dark = dark;
+        c.keyboard = keyboard;
         if (count) {
             c.count = std::int64_t(parseCount("-n", *count, 10000));
             if (c.count == 0)
@@ -239,6 +247,7 @@ Command parseContentCommand(const std::vector<std::string>& args) {
     c.text = positional.front();
     c.out = *out;
     c.dark = dark;
+    c.keyboard = keyboard;
     c.widgetsFile = widgets;
     if (width)
         c.width = parseWidth(*width);

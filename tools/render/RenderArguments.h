@@ -45,6 +45,8 @@ struct StatementCommand {
     std::string outDirectory;
     double width = practiceStatementWidth;
     bool dark = false;
+    // The first math field focused, with the window's keyboard docked below the statement.
+    bool keyboard = false;
 };
 
 // Any ZudoVire text, its widget references bound to options read from a JSON file.
@@ -54,6 +56,7 @@ struct ZudoVireCommand {
     std::string out;
     double width = practiceStatementWidth;
     bool dark = false;
+    bool keyboard = false;
 };
 
 using Command =

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -153,6 +154,101 @@ ZudoVire::GridItem gridItem(const json& cell, const std::string& where) {
     fail(where, "expected \"none\", \"orange\", \"blue\" or {\"fadedOrange\": alpha}");
 }
 
+// A fraction as quennet-cli prints it: "3/4", or "1 3/4" with a whole part. The widgets divide
+// by the denominator, so 0 is refused here rather than on screen.
+Rerodi::Fraction fraction(const json& value, const std::string& where) {
+    const auto read = Rerodi::Fraction::fromText(text(value, where));
+    if (!read || read->denominator <= 0 || read->numerator < 0 || read->whole < 0)
+        fail(where, "expected a fraction such as \"3/4\" or \"1 3/4\"");
+    return *read;
+}
+
+std::optional<Rerodi::Fraction> optionalFraction(const json& object, const char* name,
+                                                 const std::string& where) {
+    const auto found = object.find(name);
+    if (found == object.end() || found->is_null())
+        return std::nullopt;
+    return fraction(*found, where + "." + name);
+}
+
+// The most divisions a learner may ask for; a huge number would ask for that many pieces.
+constexpr double divisionsLimit = 1000;
+
+int maxDivisions(const json& object, const std::string& where) {
+    const auto value = number(object, "maxDivisions", where);
+    if (!value)
+        return 12;
+    if (*value < 1 || *value > divisionsLimit || *value != std::floor(*value))
+        fail(where + ".maxDivisions", "expected a whole number from 1 to 1000");
+    return int(*value);
+}
+
+std::optional<std::uint64_t> seed(const json& object, const std::string& where) {
+    const auto found = object.find("numeratorRngSeed");
+    if (found == object.end() || found->is_null())
+        return std::nullopt;
+    if (!found->is_number_unsigned())
+        fail(where + ".numeratorRngSeed", "expected a whole number from 0 to 2^64 - 1");
+    return found->get<std::uint64_t>();
+}
+
+// Pieces and slices are drawn one by one; a fraction that would need thousands of them is no
+// preview anyone wants, and would only stall the tool.
+void checkDrawable(const Rerodi::Fraction& f, const std::string& where) {
+    if (f.denominator > std::int64_t(divisionsLimit) || f.whole > 100)
+        fail(where, "is too large to draw (at most 100 wholes and 1000 divisions)");
+}
+
+template <class Options>
+ZudoVire::WidgetOptions fractionShape(const std::string& id, const json& object,
+                                      const std::string& where) {
+    const Rerodi::Fraction shown = fraction(member(object, "fraction", where), where + ".fraction");
+    checkDrawable(shown, where + ".fraction");
+    const auto answer = optionalFraction(object, "answerFraction", where);
+    if (answer)
+        checkDrawable(*answer, where + ".answerFraction");
+    return {id, Options(shown, answer, flag(object, "isInteractive", where, true),
+                        flag(object, "showDivisions", where, false), maxDivisions(object, where),
+                        seed(object, where))};
+}
+
+ZudoVire::WidgetOptions numberLine(const std::string& id, const json& object,
+                                   const std::string& where) {
+    const Rerodi::Fraction shown = fraction(member(object, "fraction", where), where + ".fraction");
+    checkDrawable(shown, where + ".fraction");
+    const auto answer = optionalFraction(object, "answerFraction", where);
+    if (answer)
+        checkDrawable(*answer, where + ".answerFraction");
+    double lower = 0;
+    double upper = 1;
+    if (const auto range = object.find("range"); range != object.end() && !range->is_null()) {
+        const std::string at = where + ".range";
+        if (!range->is_object())
+            fail(at, "expected {\"lowerBound\", \"upperBound\"}");
+        const auto lo = number(*range, "lowerBound", at);
+        const auto hi = number(*range, "upperBound", at);
+        if (!lo || !hi || !(*lo < *hi) || *hi - *lo > 100)
+            fail(at, "expected lowerBound below upperBound, at most 100 apart");
+        lower = *lo;
+        upper = *hi;
+    }
+    // One tick per division across the range.
+    for (const auto& f : {std::optional(shown), answer})
+        if (f && (upper - lower) * double(f->denominator) > 2 * divisionsLimit)
+            fail(where, "has too many divisions across its range to draw (at most 2000)");
+    std::optional<std::string> fractionText;
+    if (const auto t = object.find("fractionText"); t != object.end() && !t->is_null())
+        fractionText = text(*t, where + ".fractionText");
+    std::optional<bool> showPoint;
+    if (const auto p = object.find("showPoint"); p != object.end() && !p->is_null())
+        showPoint = flag(object, "showPoint", where, true);
+    return {id, ZudoVire::FractionNumLineWidgetOptions(
+                    shown, answer, ZudoVire::ClosedRange(lower, upper), std::move(fractionText),
+                    flag(object, "isInteractive", where, true), showPoint,
+                    flag(object, "showDivisions", where, false), maxDivisions(object, where),
+                    flag(object, "flashPoint", where, false))};
+}
+
 ZudoVire::WidgetOptions widget(const json& object, const std::string& where, int depth) {
     if (!object.is_object())
         fail(where, "expected an object");
@@ -229,8 +325,13 @@ ZudoVire::WidgetOptions widget(const json& object, const std::string& where, int
         return {id, ZudoVire::NumberFrameWidgetOptions(flag(object, "showNumbers", where, false),
                                                        std::move(grid))};
     }
-    fail(where + ".kind", "\"" + kind + "\" cannot be read here (the core widgets, math input and "
-                                          "number frames can)");
+    if (kind == "FractionChocoWidgetOptions")
+        return fractionShape<ZudoVire::FractionChocoWidgetOptions>(id, object, where);
+    if (kind == "FractionPizzaWidgetOptions")
+        return fractionShape<ZudoVire::FractionPizzaWidgetOptions>(id, object, where);
+    if (kind == "FractionNumLineWidgetOptions")
+        return numberLine(id, object, where);
+    fail(where + ".kind", "\"" + kind + "\" is not a kind of widget options");
 }
 
 std::vector<ZudoVire::WidgetOptions> readWidgets(const json& widgets, const std::string& where,

@@ -109,17 +109,20 @@ TEST(RenderArguments, HelpAndErrors) {
 
 TEST(RenderArguments, StatementAndZudoVireCommands) {
     const auto s = std::get<StatementCommand>(parse(
-        {"statement", "Arithmetic.Addition.x", "-n", "5", "--seed", "42", "--out", "pics", "--dark"}));
+        {"statement", "Arithmetic.Addition.x", "-n", "5", "--seed", "42", "--out", "pics", "--dark",
+         "--keyboard"}));
     EXPECT_EQ(s.key, "Arithmetic.Addition.x");
     EXPECT_EQ(s.count, 5);
     EXPECT_EQ(s.seed, 42u);
     EXPECT_EQ(s.outDirectory, "pics");
     EXPECT_EQ(s.width, practiceStatementWidth);
     EXPECT_TRUE(s.dark);
+    EXPECT_TRUE(s.keyboard);
     const auto plain = std::get<StatementCommand>(parse({"statement", "k", "--out", "d"}));
     EXPECT_EQ(plain.count, 1);
     EXPECT_FALSE(plain.seed);
     EXPECT_FALSE(plain.dark);
+    EXPECT_FALSE(plain.keyboard);
 
     const auto z = std::get<ZudoVireCommand>(
         parse({"zudovire", "Pick\n\n[[choices c]]", "--widgets", "w.json", "--width", "700",

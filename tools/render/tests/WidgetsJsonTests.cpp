@@ -67,6 +67,52 @@ TEST(WidgetsJson, ReadsTheCoreKinds) {
     EXPECT_TRUE(recordOf<ZudoVire::ForeignValue>(widgets[6]));
 }
 
+// The fraction widgets as quennet-cli prints them; what it leaves out takes the defaults.
+TEST(WidgetsJson, ReadsTheFractionWidgets) {
+    const auto widgets = readWidgetsJson(R"([
+        {"id":"fraction-choco-0","kind":"FractionChocoWidgetOptions","fraction":"3/5",
+         "answerFraction":"1 2/5","isInteractive":false,"showDivisions":true,"maxDivisions":10,
+         "numeratorRngSeed":18446744073709551615},
+        {"id":"fraction-pizza-0","kind":"FractionPizzaWidgetOptions","fraction":"1 1/4",
+         "answerFraction":null,"isInteractive":true,"showDivisions":false,"maxDivisions":12,
+         "numeratorRngSeed":null},
+        {"id":"fraction-number-line-0","kind":"FractionNumLineWidgetOptions","fraction":"1/4",
+         "answerFraction":"3/4","range":{"lowerBound":0,"upperBound":2},"fractionText":"x",
+         "isInteractive":true,"showPoint":false,"showDivisions":true,"maxDivisions":8,
+         "flashPoint":true},
+        {"id":"fraction-number-line-1","kind":"FractionNumLineWidgetOptions","fraction":"2/3"}
+    ])");
+    ASSERT_EQ(widgets.size(), 4u);
+    const auto* choco = recordOf<ZudoVire::FractionChocoWidgetOptions>(widgets[0]);
+    ASSERT_TRUE(choco);
+    EXPECT_TRUE(choco->fraction.isIdentical({0, 3, 5}));
+    EXPECT_TRUE(choco->answerFraction.isIdentical({1, 2, 5}));
+    EXPECT_FALSE(choco->isInteractive);
+    EXPECT_TRUE(choco->showDivisions);
+    EXPECT_EQ(choco->maxDivisions, 10);
+    EXPECT_EQ(choco->numeratorRngSeed, 18446744073709551615u);
+
+    const auto* pizza = recordOf<ZudoVire::FractionPizzaWidgetOptions>(widgets[1]);
+    ASSERT_TRUE(pizza);
+    EXPECT_TRUE(pizza->answerFraction.isIdentical({1, 1, 4})); // the shown one when absent
+    EXPECT_FALSE(pizza->numeratorRngSeed);
+
+    const auto* line = recordOf<ZudoVire::FractionNumLineWidgetOptions>(widgets[2]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->range, ZudoVire::ClosedRange(0, 2));
+    EXPECT_EQ(line->fractionText, "x");
+    EXPECT_FALSE(line->showPoint);
+    EXPECT_TRUE(line->flashPoint);
+    EXPECT_EQ(line->maxDivisions, 8);
+
+    const auto* plain = recordOf<ZudoVire::FractionNumLineWidgetOptions>(widgets[3]);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->range, ZudoVire::ClosedRange(0, 1));
+    EXPECT_TRUE(plain->isInteractive);
+    EXPECT_TRUE(plain->showPoint); // follows interactivity
+    EXPECT_FALSE(plain->showDivisions);
+}
+
 TEST(WidgetsJson, ErrorsSayWhere) {
     struct Case {
         const char* json;
@@ -77,7 +123,25 @@ TEST(WidgetsJson, ErrorsSayWhere) {
         {"{}", "missing \"widgets\""},
         {"[1]", "widgets[0]: expected an object"},
         {R"([{"kind":"CheckWidgetOptions"}])", "widgets[0]: missing \"id\""},
-        {R"([{"id":"a","kind":"Frob"}])", "widgets[0].kind: \"Frob\" cannot be read here"},
+        {R"([{"id":"a","kind":"Frob"}])", "widgets[0].kind: \"Frob\" is not a kind"},
+        {R"([{"id":"a","kind":"FractionChocoWidgetOptions"}])", "widgets[0]: missing \"fraction\""},
+        {R"([{"id":"a","kind":"FractionChocoWidgetOptions","fraction":"3/0"}])",
+         "widgets[0].fraction: expected a fraction"},
+        {R"([{"id":"a","kind":"FractionPizzaWidgetOptions","fraction":"1/2","answerFraction":0.5}])",
+         "widgets[0].answerFraction: expected a string"},
+        {R"([{"id":"a","kind":"FractionPizzaWidgetOptions","fraction":"1/2","maxDivisions":0}])",
+         "widgets[0].maxDivisions"},
+        {R"([{"id":"a","kind":"FractionPizzaWidgetOptions","fraction":"1000000 1/2"}])",
+         "widgets[0].fraction: is too large to draw"},
+        {R"([{"id":"a","kind":"FractionChocoWidgetOptions","fraction":"1/2",
+              "numeratorRngSeed":-1}])",
+         "widgets[0].numeratorRngSeed"},
+        {R"([{"id":"a","kind":"FractionNumLineWidgetOptions","fraction":"1/2",
+              "range":{"lowerBound":2,"upperBound":1}}])",
+         "widgets[0].range"},
+        {R"([{"id":"a","kind":"FractionNumLineWidgetOptions","fraction":"1/999",
+              "range":{"lowerBound":0,"upperBound":90}}])",
+         "widgets[0]: has too many divisions"},
         {R"([{"id":"a","kind":"ChoicesWidgetOptions","choices":["x"],"answerIndex":1}])",
          "widgets[0].answerIndex"},
         {R"([{"id":"a","kind":"ChoicesWidgetOptions","choices":["x"],"answerIndex":0,
