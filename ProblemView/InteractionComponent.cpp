@@ -122,16 +122,9 @@ void ZudoVireInteractionComponent::generate() {
     });
     statement->setDocument(ZudoVireView::StatementDocument(problem_->statement()));
     statement->layoutNow();
-    // A typed answer starts at once: the first answer field takes the keys, and Return in any
-    // field checks the statement, as its check button would.
-    const auto fields = statement->findChildren<UiKit::MathField*>();
-    for (auto* field : fields)
-        connect(field, &UiKit::MathField::submitted, this, [this, field] {
-            if (statement_ && statement_->isAncestorOf(field) && state_.acceptsInput())
-                events_->check();
-        });
-    if (!fields.isEmpty())
-        fields.front()->forceActiveFocus(Qt::OtherFocusReason);
+    // A typed answer starts at once: the first answer field takes the keys (Return checks).
+    if (auto* field = statement->findChild<UiKit::MathField*>())
+        field->forceActiveFocus(Qt::OtherFocusReason);
     emit stateChanged();
 }
 
