@@ -22,6 +22,11 @@ Rectangle {
     implicitHeight: Math.max(52, label.implicitHeight + 16)
     color: area.pressed && area.enabled ? Theme.systemGray5 : Theme.cardBackground
 
+    activeFocusOnTab: active && highlights
+    Keys.onReturnPressed: row.selected()
+    Keys.onEnterPressed: row.selected()
+    Keys.onSpacePressed: row.selected()
+
     Accessible.role: highlights ? Accessible.Button : Accessible.StaticText
     Accessible.name: label.text.replace(/<[^>]*>/g, "")
     Accessible.onPressAction: if (area.enabled) row.selected()
@@ -62,6 +67,8 @@ Rectangle {
         width: childrenRect.width
         height: childrenRect.height
     }
+
+    FocusRing { inset: 2; radius: 8 }
 
     MouseArea {
         id: area

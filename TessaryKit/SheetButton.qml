@@ -18,9 +18,16 @@ Rectangle {
     border.color: Theme.separator
     opacity: area.pressed ? 0.6 : 1
 
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: button.clicked()
+
+    FocusRing {}
 
     Text {
         id: label

@@ -114,6 +114,7 @@ Rectangle {
             color: Theme.systemGreen
             Accessible.role: Accessible.Graphic
             Accessible.name: "Watched"
+            Accessible.ignored: !visible
         }
         Text {
             objectName: "lessonTitle"
