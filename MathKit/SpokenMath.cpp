@@ -3,6 +3,7 @@
 #include "MathKit/MathListBuilder.h"
 #include "foundation/StringTables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -284,6 +285,49 @@ std::string spokenLatex(std::string_view latex) {
     if (auto list = buildMathList(latex))
         return spokenText(list->finalized());
     return std::string(latex);
+}
+
+SpokenField spokenField(const MathList& list, const IndexPath& caret) {
+    SpokenField field;
+    field.content = spokenText(list.finalized());
+    if (field.content.empty())
+        field.content = word("emptyField");
+
+    // A marker atom at the caret, read with the rest, splits the words where the caret is; a
+    // caret inside a fraction or a root is then read inside it too.
+    static const std::string marker = "\x1f";
+    MathList marked = list;
+    MathList* current = &marked;
+    for (const auto& step : caret.steps) {
+        if (step.atom >= current->atoms.size())
+            return field;
+        current = subList(current->atoms[step.atom], step.list);
+        if (!current)
+            return field;
+    }
+    const auto at = std::min(caret.index, current->atoms.size());
+    current->atoms.insert(current->atoms.begin() + static_cast<std::ptrdiff_t>(at),
+                          MathAtom::make(MathAtomType::ordinary, marker));
+    const std::string spoken = spokenText(marked.finalized());
+    const auto split = spoken.find(marker);
+    if (split == std::string::npos)
+        return field;
+    auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        while (!text.empty() && text.front() == ' ')
+            text.erase(text.begin());
+        return text;
+    };
+    const std::string before = trimmed(spoken.substr(0, split));
+    const std::string after = trimmed(spoken.substr(split + marker.size()));
+    if (before.empty())
+        field.caret = word("caretAtStart");
+    else if (after.empty())
+        field.caret = word("caretAtEnd");
+    else
+        field.caret = phrase("caretAfter", {before});
+    return field;
 }
 
 } // namespace MathKit

@@ -1,10 +1,13 @@
 #include "ZudoVireView/BlockItems.h"
 
 #include "ZudoVireView/StatementStyle.h"
+#include "MathKit/SpokenMath.h"
 #include "ZudoVireView/WidgetProvider.h"
+#include "ui-kit/AccessibleScope.h"
 #include "ui-kit/MathRendering.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -142,6 +145,21 @@ ParagraphItem::ParagraphItem(const std::vector<InlineRun>& runs, double lineSpac
         format.setProperty(formulaIndexProperty, int(mathLayout_->formulas.size() - 1));
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
     }
+    // A reader hears the text and each formula's spoken form, in order.
+    QString spoken;
+    for (const InlineRun& run : runs) {
+        const QString part = run.kind == InlineRun::Kind::text
+                                 ? QString::fromStdString(run.content)
+                                 : QString::fromStdString(MathKit::spokenLatex(run.content));
+        if (!spoken.isEmpty() && !spoken.back().isSpace() && !part.isEmpty() &&
+            !part.front().isSpace() && run.kind != InlineRun::Kind::text)
+            spoken += ' ';
+        spoken += part;
+    }
+    if (QObject* accessible = UiKit::AccessibleScope::accessibleOf(this, true)) {
+        accessible->setProperty("role", QAccessible::StaticText);
+        accessible->setProperty("name", spoken.simplified());
+    }
 }
 
 ParagraphItem::~ParagraphItem() = default;
@@ -242,6 +260,10 @@ BlockMathItem::BlockMathItem(const std::string& latex, const BlockEnvironment& e
     display_ = typeset(latex, style.mathTextStyle.fontType,
                        style.mathTextStyle.fontSize.resolve(environment.textStyle.fontSize),
                        MathKit::MathStyle::display, environment.textStyle.foregroundColor, issues_);
+    if (QObject* accessible = UiKit::AccessibleScope::accessibleOf(this, true)) {
+        accessible->setProperty("role", QAccessible::Equation);
+        accessible->setProperty("name", QString::fromStdString(MathKit::spokenLatex(latex)));
+    }
 }
 
 double BlockMathItem::naturalWidth() {
