@@ -48,8 +48,8 @@ std::optional<std::int64_t> wholeNumber(const MathList& list) {
 }
 
 bool isDegreeSign(const MathList& list) {
-    return list.atoms.size() == 1 && (list.atoms.front().nucleus == "°" ||
-                                      list.atoms.front().nucleus == "∘");
+    return list.atoms.size() == 1 &&
+           (list.atoms.front().nucleus == "°" || list.atoms.front().nucleus == "∘");
 }
 
 std::string operatorWord(const std::string& nucleus) {
@@ -197,7 +197,7 @@ std::string atomText(const MathAtom& atom) {
         const MathList& power = *atom.superscript;
         if (isDegreeSign(power))
             text = phrase(atom.type == MathAtomType::number && atom.nucleus == "1" ? "oneDegree"
-                                                                                 : "degrees",
+                                                                                   : "degrees",
                           {text});
         else if (wholeNumber(power) == 2)
             text = phrase("squared", {text});
@@ -219,9 +219,9 @@ std::optional<std::string> mixedNumber(const MathAtom& whole, const MathAtom& fr
     const auto denominator = wholeNumber(fraction.denominator);
     if (!numerator || !denominator)
         return std::nullopt;
-    std::string part = namedFraction(*numerator, *denominator)
-                           .value_or(phrase("over", {std::to_string(*numerator),
-                                                     std::to_string(*denominator)}));
+    std::string part =
+        namedFraction(*numerator, *denominator)
+            .value_or(phrase("over", {std::to_string(*numerator), std::to_string(*denominator)}));
     return phrase("mixedNumber", {whole.nucleus, part});
 }
 

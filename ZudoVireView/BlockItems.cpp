@@ -1,7 +1,7 @@
 #include "ZudoVireView/BlockItems.h"
 
-#include "ZudoVireView/StatementStyle.h"
 #include "MathKit/SpokenMath.h"
+#include "ZudoVireView/StatementStyle.h"
 #include "ZudoVireView/WidgetProvider.h"
 #include "ui-kit/AccessibleScope.h"
 #include "ui-kit/MathRendering.h"
@@ -48,8 +48,9 @@ std::shared_ptr<const MathKit::ListDisplay> typeset(const std::string& latex, Ma
     }
     auto display = typesetter->typesetLatex(latex, style, color);
     if (!display->error.empty())
-        issues.append(QStringLiteral("LaTeX \"%1\": %2")
-                          .arg(QString::fromStdString(latex), QString::fromStdString(display->error)));
+        issues.append(
+            QStringLiteral("LaTeX \"%1\": %2")
+                .arg(QString::fromStdString(latex), QString::fromStdString(display->error)));
     return display;
 }
 
@@ -105,7 +106,8 @@ protected:
             return;
         // The object's box starts `ascent` above the line's baseline.
         UiKit::drawMathDisplay(*painter, *formula->display,
-                               QPointF(rect.left(), rect.top() + item.ascent()), formula->appearance);
+                               QPointF(rect.left(), rect.top() + item.ascent()),
+                               formula->appearance);
     }
 
 private:
@@ -428,11 +430,10 @@ BlockStack buildBlocks(const std::vector<ZudoVire::BlockNodePtr>& nodes,
         case NodeKind::paragraph: {
             const auto& paragraph = static_cast<const ZudoVire::Paragraph&>(*node);
             const TextStyle style = environment.textStyle + theme.paragraph.deltaTextStyle;
-            block = new ParagraphItem(inlineRuns(paragraph.content, theme, style),
-                                      theme.paragraph.lineSpacing.resolve(size),
-                                      theme.paragraph.textAlignment,
-                                      theme.paragraph.spacing.resolve(size), environment.appearance,
-                                      parent);
+            block = new ParagraphItem(
+                inlineRuns(paragraph.content, theme, style),
+                theme.paragraph.lineSpacing.resolve(size), theme.paragraph.textAlignment,
+                theme.paragraph.spacing.resolve(size), environment.appearance, parent);
             break;
         }
         case NodeKind::heading: {

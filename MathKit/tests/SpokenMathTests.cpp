@@ -63,8 +63,7 @@ TEST(SpokenMath, AFieldSaysItsContentAndWhereTheCaretIs) {
         {"x^{2}+1", IndexPath(0), "x squared plus 1", "caret at the start"},
         {"x^{2}+1", IndexPath(3), "x squared plus 1", "caret at the end"},
         {"", IndexPath(0), "empty", "caret at the start"},
-        {"\\frac{3}{4}", IndexPath({{0, SubListKind::numerator}}, 1), "3 over 4",
-         "caret after 3"},
+        {"\\frac{3}{4}", IndexPath({{0, SubListKind::numerator}}, 1), "3 over 4", "caret after 3"},
         {"\\frac{3}{4}", IndexPath({{0, SubListKind::denominator}}, 1), "3 over 4",
          "caret at the end"},
         // A caret the list no longer holds says nothing rather than something wrong.

@@ -21,7 +21,9 @@ namespace {
 
 const char* const watchedLesson = "Fraction.Simplify.simplifying fractions.video";
 
-QQuickItem* stackOf(Screen& screen) { return child(screen.contentItem(), "navigationStack"); }
+QQuickItem* stackOf(Screen& screen) {
+    return child(screen.contentItem(), "navigationStack");
+}
 
 bool settled(Screen& screen) {
     auto* stack = stackOf(screen);
@@ -80,8 +82,8 @@ private slots:
             for (const bool dark : {false, true}) {
                 for (const double scale : {1.0, 2.0}) {
                     QTest::addRow("%s-%s-x%g", route.name, dark ? "dark" : "light", scale)
-                        << route.subject << route.chapter << int(route.screen) << route.key
-                        << dark << scale;
+                        << route.subject << route.chapter << int(route.screen) << route.key << dark
+                        << scale;
                 }
             }
         }
@@ -200,8 +202,8 @@ private slots:
             order << accessibleName(screen.window->activeFocusItem());
         }
         QCOMPARE(screen.window->activeFocusItem(), row);
-        QCOMPARE(order.mid(0, 4), (QStringList{"Video channel", "Information", "Unpin Fraction",
-                                               order.value(3)}));
+        QCOMPARE(order.mid(0, 4),
+                 (QStringList{"Video channel", "Information", "Unpin Fraction", order.value(3)}));
         auto* ring = child(row, "focusRing");
         QVERIFY(ring && ring->isVisible());
         screen.save(dark ? "keyboard-focus-dark" : "keyboard-focus-light");
