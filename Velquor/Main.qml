@@ -152,7 +152,7 @@ Window {
                 contentItem: Text {
                     id: okLabel
                     text: "OK"
-                    color: Theme.systemBlue
+                    color: Theme.linkText
                     font.pixelSize: 17 * Theme.fontScale
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter

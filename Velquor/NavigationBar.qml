@@ -75,14 +75,14 @@ Rectangle {
             SymbolImage {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "chevron.left"
-                color: Theme.systemBlue
+                color: Theme.linkText
                 width: 22 * Theme.fontScale
                 height: 22 * Theme.fontScale
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Back"
-                color: Theme.systemBlue
+                color: Theme.linkText
                 font.pixelSize: 17 * Theme.fontScale
             }
         }

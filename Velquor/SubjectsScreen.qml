@@ -62,6 +62,7 @@ Rectangle {
                 glyph: "podium"
                 label: "Leaderboard"
                 enabled: screen.app.leaderboard.isAuthenticated
+                Accessible.description: enabled ? "" : "Available once you are signed in."
                 onClicked: screen.app.leaderboard.showLeaderboard("a")
             }
         ]

@@ -4,20 +4,6 @@
 
 namespace UiKit {
 
-namespace {
-
-void hideUnder(QQuickItem* item, std::vector<QPointer<QObject>>& changed) {
-    if (QObject* attached = AccessibleScope::accessibleOf(item)) {
-        if (!attached->property("ignored").toBool()) {
-            attached->setProperty("ignored", true);
-            changed.emplace_back(attached);
-        }
-    }
-    for (QQuickItem* child : item->childItems())
-        hideUnder(child, changed);
-}
-
-} // namespace
 
 AccessibleScope::AccessibleScope(QObject* parent) : QObject(parent) {}
 
@@ -43,27 +29,62 @@ AccessibleScope* AccessibleScope::qmlAttachedProperties(QObject* object) {
     return new AccessibleScope(object);
 }
 
-std::vector<QPointer<QObject>> AccessibleScope::hideSubtree(QQuickItem* root) {
-    std::vector<QPointer<QObject>> changed;
-    if (root)
-        hideUnder(root, changed);
-    return changed;
-}
-
 void AccessibleScope::setHidden(bool hidden) {
     if (hidden_ == hidden)
         return;
     hidden_ = hidden;
-    if (hidden) {
-        changed_ = hideSubtree(qobject_cast<QQuickItem*>(parent()));
-    } else {
-        for (const auto& attached : changed_) {
-            if (attached)
-                attached->setProperty("ignored", false);
-        }
-        changed_.clear();
-    }
+    if (hidden)
+        scheduleHide();
+    else
+        restore();
     emit hiddenChanged();
+}
+
+void AccessibleScope::scheduleHide() {
+    if (pending_)
+        return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pending_ = false;
+            if (hidden_)
+                hideNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void AccessibleScope::hideNow() {
+    std::vector<QQuickItem*> items;
+    if (auto* root = qobject_cast<QQuickItem*>(parent()))
+        items.push_back(root);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QQuickItem* item = items[i];
+        if (connect(item, &QQuickItem::childrenChanged, this, &AccessibleScope::scheduleHide,
+                    Qt::UniqueConnection))
+            watched_.emplace_back(item);
+        if (QObject* attached = accessibleOf(item)) {
+            if (!attached->property("ignored").toBool()) {
+                attached->setProperty("ignored", true);
+                changed_.emplace_back(attached);
+            }
+        }
+        const auto children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+}
+
+void AccessibleScope::restore() {
+    for (const auto& item : watched_) {
+        if (item)
+            disconnect(item, &QQuickItem::childrenChanged, this, &AccessibleScope::scheduleHide);
+    }
+    watched_.clear();
+    for (const auto& attached : changed_) {
+        if (attached)
+            attached->setProperty("ignored", false);
+    }
+    changed_.clear();
 }
 
 } // namespace UiKit

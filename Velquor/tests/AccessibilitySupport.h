@@ -92,6 +92,8 @@ inline void walkInterface(QAccessibleInterface* parent, int depth, Accessibility
         node.state = child->state();
         node.rect = child->rect();
         node.depth = depth;
+        // Qt Quick leaves a disabled item's state alone; what the learner meets is the item.
+        node.state.disabled = node.state.disabled || (node.item && !node.item->isEnabled());
         walk.nodes.push_back(node);
 
         if (node.state.invisible)
@@ -110,6 +112,10 @@ inline void walkInterface(QAccessibleInterface* parent, int depth, Accessibility
 // controls, headings and images, and the same thing exposed twice in one place (a card and its
 // hidden twin).
 inline AccessibilityWalk walkAccessibility(QQuickWindow* window) {
+    // What the last changes queued (a covered page leaving the tree) is done before a reader
+    // would ask.
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
     AccessibilityWalk walk;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
     if (!root) {
@@ -184,7 +190,7 @@ inline double effectiveOpacity(QQuickItem* item) {
 }
 
 inline bool isRectangle(QQuickItem* item) {
-    return qstrcmp(item->metaObject()->className(), "QQuickRectangle") == 0;
+    return item->inherits("QQuickRectangle");
 }
 
 // The colour drawn behind `item`'s centre: the rectangles painted before it that cover that
@@ -225,6 +231,8 @@ inline QColor backgroundBehind(QQuickItem* item, const QColor& windowColor) {
 inline QStringList legibilityFaults(QQuickWindow* window, QQuickItem* root,
                                     double minimumContrast = 4.5) {
     QStringList faults;
+    // Laid out as drawn: delegates made since the last frame are placed first.
+    window->grabWindow();
     std::vector<QQuickItem*> items{root};
     for (size_t i = 0; i < items.size(); ++i) {
         for (QQuickItem* child : items[i]->childItems()) {
@@ -237,6 +245,10 @@ inline QStringList legibilityFaults(QQuickWindow* window, QQuickItem* root,
             continue;
         const QString text = item->property("text").toString();
         if (text.trimmed().isEmpty() || item->width() <= 0)
+            continue;
+        // Icon-font glyphs are pictures, not text.
+        if (std::all_of(text.begin(), text.end(),
+                        [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; }))
             continue;
         const QString where = QStringLiteral("\"%1\" (%2)").arg(text.left(40), item->objectName());
         const bool elides = item->property("elide").toInt() != 0;

@@ -161,7 +161,7 @@ private slots:
         QVERIFY(!walk.find(QAccessible::Button, "Information"));
         QVERIFY(!walk.find(QAccessible::EditableText, "Nickname"));
 
-        screen.controller.leaderboard()->requestSignIn();
+        emit screen.controller.leaderboard()->signInRequested();
         walk = walkAccessibility(screen.window);
         QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join('\n')));
         QVERIFY(walk.find(QAccessible::EditableText, "Nickname"));
@@ -234,5 +234,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTests)
+int main(int argc, char* argv[]) {
+    // The lesson player's web engine, offscreen and as any user.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    AccessibilityTests tests;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tests, argc, argv);
+}
 #include "AccessibilityTests.moc"
