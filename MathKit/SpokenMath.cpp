@@ -129,6 +129,9 @@ std::string nucleusText(const MathAtom& atom) {
             return word("pi");
         if (atom.nucleus == "%")
             return word("percent");
+        // The unknown of an early-math sum: "2 plus 2 equals what".
+        if (atom.nucleus == "?")
+            return word("unknown");
         return atom.nucleus;
     case MathAtomType::binaryOperator:
     case MathAtomType::unaryOperator:
@@ -178,6 +181,11 @@ std::string nucleusText(const MathAtom& atom) {
         return out;
     }
     case MathAtomType::largeOperator:
+        // Function names as words ("sine"); others (a sum sign) as written.
+        if (atom.nucleus == "sin" || atom.nucleus == "cos" || atom.nucleus == "tan" ||
+            atom.nucleus == "tg" || atom.nucleus == "cot" || atom.nucleus == "ctg")
+            return word(atom.nucleus);
+        return atom.nucleus;
     case MathAtomType::punctuation:
     case MathAtomType::boundary:
         return atom.nucleus;
