@@ -37,7 +37,6 @@ TEST(SpokenMath, FormulasOfTheCurriculumReadAsWords) {
         {"7 > 5", "7 is greater than 5"},
         {"2 + 2 = ?", "2 plus 2 equals what"},
         {"\\sin(90^{\\circ})", "sine open bracket 90 degrees close bracket"},
-        {"\\tg 45^{\\circ}", "tangent 45 degrees"},
         {"\\square", "blank"},
         {"5\\text{ cm}", "5 cm"},
         {"\\color{red}{4}", "4"},

@@ -5,6 +5,7 @@
 #include "AccessibilitySupport.h"
 #include "ScreenSupport.h"
 #include "ui-kit/KeyboardFocus.h"
+#include "ui-kit/MathField.h"
 #include "ui-kit/Theme.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -173,6 +174,30 @@ private slots:
         walk = walkAccessibility(screen.window);
         QCOMPARE(stackOf(screen)->property("depth").toInt(), 2);
         QVERIFY(!walk.find(QAccessible::EditableText, "Nickname"));
+    }
+
+    // A formula being typed reads as words, with where the caret is, and follows each edit.
+    void aMathFieldSaysItsFormulaAndCaret() {
+        QQuickWindow window;
+        window.resize(300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UiKit::MathField field(window.contentItem());
+        field.setSize({280, 60});
+        field.forceActiveFocus();
+        auto spoken = [&field] {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&field);
+            return face ? face->text(QAccessible::Name) + " / " +
+                              face->text(QAccessible::Description)
+                        : QStringLiteral("<no interface>");
+        };
+        QCOMPARE(spoken(), QStringLiteral("empty / caret at the start"));
+        field.setLatex(QStringLiteral("x^{2}+1"));
+        QCOMPARE(spoken(), QStringLiteral("x squared plus 1 / caret at the end"));
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(spoken(), QStringLiteral("x squared plus 1 / caret after x squared plus"));
+        QTest::keyClick(&window, Qt::Key_2);
+        QCOMPARE(spoken(), QStringLiteral("x squared plus 21 / caret after x squared plus 2"));
     }
 
     void keyboardGoesIntoAVariationAndBack_data() {
