@@ -8,6 +8,8 @@
 #include "ui-kit/MathField.h"
 #include "ui-kit/Theme.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -178,6 +180,11 @@ private slots:
 
     // A formula being typed reads as words, with where the caret is, and follows each edit.
     void aMathFieldSaysItsFormulaAndCaret() {
+        // Qt Quick's QML types, as the app has them before any field exists.
+        QQmlEngine engine;
+        QQmlComponent quick(&engine);
+        quick.setData("import QtQuick\nItem {}", QUrl());
+        std::unique_ptr<QObject>(quick.create());
         QQuickWindow window;
         window.resize(300, 100);
         window.show();

@@ -8,6 +8,7 @@
 #include "ZudoVireView/StatementView.h"
 #include "ZudoVireView/WidgetProvider.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -39,6 +40,10 @@ private slots:
     void everyWidgetKindIsNamedAndReachable() {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
+        // Qt Quick's QML types, as the app has them before any statement is built.
+        QQmlComponent quick(&engine);
+        quick.setData("import QtQuick\nItem {}", QUrl());
+        std::unique_ptr<QObject>(quick.create());
         QQuickWindow window;
         window.resize(390, 1600);
         window.show();
