@@ -295,6 +295,32 @@ std::string spokenLatex(std::string_view latex) {
     return std::string(latex);
 }
 
+std::string spokenMarkup(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '$') {
+            out += "$";
+            i += 2;
+            continue;
+        }
+        if (text[i] != '$') {
+            out += text[i++];
+            continue;
+        }
+        const std::string_view delimiter = text.substr(i, 2) == "$$" ? "$$" : "$";
+        const std::size_t start = i + delimiter.size();
+        const std::size_t end = text.find(delimiter, start);
+        if (end == std::string_view::npos) {
+            out += text.substr(i);
+            break;
+        }
+        out += spokenLatex(text.substr(start, end - start));
+        i = end + delimiter.size();
+    }
+    return out;
+}
+
 SpokenField spokenField(const MathList& list, const IndexPath& caret) {
     SpokenField field;
     field.content = spokenText(list.finalized());

@@ -18,6 +18,10 @@ std::string spokenText(const MathList& list);
 // as it was written, which a reader can still spell out.
 std::string spokenLatex(std::string_view latex);
 
+// Text with formulas between $ or $$ signs, as a reader says it: each formula by its spoken
+// form ("Write 3 over 4"); an escaped \$ and an unclosed $ stay as written.
+std::string spokenMarkup(std::string_view text);
+
 // What a reader says for a formula being edited: its content ("x squared plus 1", or "empty")
 // and where the caret is ("caret after x squared", "caret at the start", "caret at the end").
 struct SpokenField {

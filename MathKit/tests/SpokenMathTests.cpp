@@ -45,6 +45,14 @@ TEST(SpokenMath, FormulasOfTheCurriculumReadAsWords) {
         EXPECT_EQ(MathKit::spokenLatex(c.latex), c.words) << c.latex;
 }
 
+// Choices and items name their content with the formulas spoken.
+TEST(SpokenMath, TextWithFormulasReadsTheFormulasAsWords) {
+    EXPECT_EQ(MathKit::spokenMarkup("Write $\\frac{3}{4}$ as $$2^{2}$$."),
+              "Write 3 over 4 as 2 squared.");
+    EXPECT_EQ(MathKit::spokenMarkup("costs \\$5, not $x"), "costs $5, not $x");
+    EXPECT_EQ(MathKit::spokenMarkup("plain"), "plain");
+}
+
 TEST(SpokenMath, LatexThatDoesNotBuildIsReadAsWritten) {
     EXPECT_EQ(MathKit::spokenLatex("\\frac{1}"), "\\frac{1}");
     EXPECT_EQ(MathKit::spokenLatex(""), "");

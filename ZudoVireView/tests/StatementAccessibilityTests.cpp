@@ -66,8 +66,8 @@ private slots:
         options.emplace_back("matcher-0",
                              ZudoVire::MatcherWidgetOptions{
                                  .left = left, .right = right, .answer = {right[1], right[0]}});
-        options.emplace_back("check-0",
-                             ZudoVire::CheckWidgetOptions{.showTryAgain = true, .showReveal = true});
+        options.emplace_back(
+            "check-0", ZudoVire::CheckWidgetOptions{.showTryAgain = true, .showReveal = true});
         const ZudoVire::ZudoVire document(
             "Write $\\frac{3}{4}+\\frac{5}{6}$ as one fraction.\n\n$$2^{2}\\times3$$\n\n"
             "[[\u2727choices-0]]\n\n[[\u2727keyboard-input-0]]\n\n[[\u2727orderer-0]]\n\n"
@@ -87,10 +87,11 @@ private slots:
         faults << unreachableControls(walk, tabOrder(&window));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n') + "\n" + walk.dump().join('\n')));
 
-        QVERIFY2(walk.find(QAccessible::StaticText,
-                           "Write 3 over 4 plus 5 over 6 as one fraction."),
-                 qPrintable(walk.dump().join('\n')));
+        QVERIFY2(
+            walk.find(QAccessible::StaticText, "Write 3 over 4 plus 5 over 6 as one fraction."),
+            qPrintable(walk.dump().join('\n')));
         QVERIFY(walk.find(QAccessible::Equation, "2 squared times 3"));
+        QVERIFY(walk.find(QAccessible::RadioButton, "Choice 2 of 3, 3 over 4"));
         // Each widget kind brings its own named controls.
         QVERIFY(walk.controls().size() >= 3 + 1 + 3 + 2 + 1);
     }
