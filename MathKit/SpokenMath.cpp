@@ -3,6 +3,7 @@
 #include "MathKit/MathListBuilder.h"
 #include "foundation/StringTables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -47,8 +48,8 @@ std::optional<std::int64_t> wholeNumber(const MathList& list) {
 }
 
 bool isDegreeSign(const MathList& list) {
-    return list.atoms.size() == 1 && (list.atoms.front().nucleus == "°" ||
-                                      list.atoms.front().nucleus == "∘");
+    return list.atoms.size() == 1 &&
+           (list.atoms.front().nucleus == "°" || list.atoms.front().nucleus == "∘");
 }
 
 std::string operatorWord(const std::string& nucleus) {
@@ -128,6 +129,9 @@ std::string nucleusText(const MathAtom& atom) {
             return word("pi");
         if (atom.nucleus == "%")
             return word("percent");
+        // The unknown of an early-math sum: "2 plus 2 equals what".
+        if (atom.nucleus == "?")
+            return word("unknown");
         return atom.nucleus;
     case MathAtomType::binaryOperator:
     case MathAtomType::unaryOperator:
@@ -177,6 +181,11 @@ std::string nucleusText(const MathAtom& atom) {
         return out;
     }
     case MathAtomType::largeOperator:
+        // Function names as words ("sine"); others (a sum sign) as written.
+        if (atom.nucleus == "sin" || atom.nucleus == "cos" || atom.nucleus == "tan" ||
+            atom.nucleus == "tg" || atom.nucleus == "cot" || atom.nucleus == "ctg")
+            return word(atom.nucleus);
+        return atom.nucleus;
     case MathAtomType::punctuation:
     case MathAtomType::boundary:
         return atom.nucleus;
@@ -196,7 +205,7 @@ std::string atomText(const MathAtom& atom) {
         const MathList& power = *atom.superscript;
         if (isDegreeSign(power))
             text = phrase(atom.type == MathAtomType::number && atom.nucleus == "1" ? "oneDegree"
-                                                                                 : "degrees",
+                                                                                   : "degrees",
                           {text});
         else if (wholeNumber(power) == 2)
             text = phrase("squared", {text});
@@ -218,9 +227,9 @@ std::optional<std::string> mixedNumber(const MathAtom& whole, const MathAtom& fr
     const auto denominator = wholeNumber(fraction.denominator);
     if (!numerator || !denominator)
         return std::nullopt;
-    std::string part = namedFraction(*numerator, *denominator)
-                           .value_or(phrase("over", {std::to_string(*numerator),
-                                                     std::to_string(*denominator)}));
+    std::string part =
+        namedFraction(*numerator, *denominator)
+            .value_or(phrase("over", {std::to_string(*numerator), std::to_string(*denominator)}));
     return phrase("mixedNumber", {whole.nucleus, part});
 }
 
@@ -284,6 +293,75 @@ std::string spokenLatex(std::string_view latex) {
     if (auto list = buildMathList(latex))
         return spokenText(list->finalized());
     return std::string(latex);
+}
+
+std::string spokenMarkup(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '$') {
+            out += "$";
+            i += 2;
+            continue;
+        }
+        if (text[i] != '$') {
+            out += text[i++];
+            continue;
+        }
+        const std::string_view delimiter = text.substr(i, 2) == "$$" ? "$$" : "$";
+        const std::size_t start = i + delimiter.size();
+        const std::size_t end = text.find(delimiter, start);
+        if (end == std::string_view::npos) {
+            out += text.substr(i);
+            break;
+        }
+        out += spokenLatex(text.substr(start, end - start));
+        i = end + delimiter.size();
+    }
+    return out;
+}
+
+SpokenField spokenField(const MathList& list, const IndexPath& caret) {
+    SpokenField field;
+    field.content = spokenText(list.finalized());
+    if (field.content.empty())
+        field.content = word("emptyField");
+
+    // A marker atom at the caret, read with the rest, splits the words where the caret is; a
+    // caret inside a fraction or a root is then read inside it too.
+    static const std::string marker = "\x1f";
+    MathList marked = list;
+    MathList* current = &marked;
+    for (const auto& step : caret.steps) {
+        if (step.atom >= current->atoms.size())
+            return field;
+        current = subList(current->atoms[step.atom], step.list);
+        if (!current)
+            return field;
+    }
+    const auto at = std::min(caret.index, current->atoms.size());
+    current->atoms.insert(current->atoms.begin() + static_cast<std::ptrdiff_t>(at),
+                          MathAtom::make(MathAtomType::ordinary, marker));
+    const std::string spoken = spokenText(marked.finalized());
+    const auto split = spoken.find(marker);
+    if (split == std::string::npos)
+        return field;
+    auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        while (!text.empty() && text.front() == ' ')
+            text.erase(text.begin());
+        return text;
+    };
+    const std::string before = trimmed(spoken.substr(0, split));
+    const std::string after = trimmed(spoken.substr(split + marker.size()));
+    if (before.empty())
+        field.caret = word("caretAtStart");
+    else if (after.empty())
+        field.caret = word("caretAtEnd");
+    else
+        field.caret = phrase("caretAfter", {before});
+    return field;
 }
 
 } // namespace MathKit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MathKit/IndexPath.h"
 #include "MathKit/MathList.h"
 
 #include <string>
@@ -16,5 +17,17 @@ std::string spokenText(const MathList& list);
 // The spoken form of LaTeX (built and finalised first); LaTeX that does not build is returned
 // as it was written, which a reader can still spell out.
 std::string spokenLatex(std::string_view latex);
+
+// Text with formulas between $ or $$ signs, as a reader says it: each formula by its spoken
+// form ("Write 3 over 4"); an escaped \$ and an unclosed $ stay as written.
+std::string spokenMarkup(std::string_view text);
+
+// What a reader says for a formula being edited: its content ("x squared plus 1", or "empty")
+// and where the caret is ("caret after x squared", "caret at the start", "caret at the end").
+struct SpokenField {
+    std::string content;
+    std::string caret;
+};
+SpokenField spokenField(const MathList& list, const IndexPath& caret);
 
 } // namespace MathKit

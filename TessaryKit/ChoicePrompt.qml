@@ -45,7 +45,7 @@ ModalSheet {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: prompt.message
-            color: Theme.secondaryLabel
+            color: Theme.secondaryText
             font.pixelSize: 15 * Theme.fontScale
         }
         Row {

@@ -15,12 +15,22 @@ Rectangle {
     property bool greysOut: false
     // Whether a touch highlights the row and selects it.
     property bool highlights: true
+    // Said to assistive technology while the row is inactive.
+    property string inactiveReason
     default property alias accessory: accessoryHolder.data
 
     signal selected()
 
     implicitHeight: Math.max(52, label.implicitHeight + 16)
     color: area.pressed && area.enabled ? Theme.systemGray5 : Theme.cardBackground
+
+    // An inactive row that would be selected stays in the tree, unavailable, with its reason.
+    enabled: active || !highlights
+    activeFocusOnTab: active && highlights
+    Accessible.description: enabled ? "" : inactiveReason
+    Keys.onReturnPressed: row.selected()
+    Keys.onEnterPressed: row.selected()
+    Keys.onSpacePressed: row.selected()
 
     Accessible.role: highlights ? Accessible.Button : Accessible.StaticText
     Accessible.name: label.text.replace(/<[^>]*>/g, "")
@@ -62,6 +72,8 @@ Rectangle {
         width: childrenRect.width
         height: childrenRect.height
     }
+
+    FocusRing { inset: 2; radius: 8 }
 
     MouseArea {
         id: area

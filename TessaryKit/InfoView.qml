@@ -22,7 +22,7 @@ Flickable {
     component SectionTitle: Text {
         x: 16
         topPadding: 16
-        color: Theme.secondaryLabel
+        color: Theme.secondaryText
         font.pixelSize: 13 * Theme.fontScale
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -65,6 +65,7 @@ Flickable {
                 glyph: "podium"
                 text: "Game Center Leaderboard"
                 active: view.leaderboard ? view.leaderboard.isAuthenticated : false
+                inactiveReason: "Available once you are signed in."
                 onSelected: view.leaderboard.showLeaderboard("b")
             }
         }
@@ -77,7 +78,7 @@ Flickable {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Sign in to see the leaderboard."
-                color: Theme.secondaryLabel
+                color: Theme.secondaryText
                 font.pixelSize: 13 * Theme.fontScale
             }
             SheetButton {
@@ -136,6 +137,7 @@ Flickable {
                 greysOut: true
                 text: "Remind at: <b>" + (view.info ? view.info.remindAtLocalized : "") + "</b>"
                 active: view.info ? view.info.dailyReminderOn : false
+                inactiveReason: "Turn on the daily practice reminder first."
                 onSelected: view.timePickerWanted()
             }
         }

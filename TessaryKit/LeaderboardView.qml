@@ -35,7 +35,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             text: "Trophy score, all-time, on this device"
-            color: Theme.secondaryLabel
+            color: Theme.secondaryText
             font.pixelSize: 13 * Theme.fontScale
         }
     }
@@ -90,7 +90,7 @@ Rectangle {
                 }
                 Text {
                     text: line.modelData.date
-                    color: Theme.secondaryLabel
+                    color: Theme.secondaryText
                     font.pixelSize: 12 * Theme.fontScale
                 }
             }
@@ -120,7 +120,7 @@ Rectangle {
             text: view.leaderboard && view.leaderboard.isAuthenticated
                   ? "No scores yet. Win trophies, and your score appears here."
                   : "Sign in with a nickname to join the leaderboard."
-            color: Theme.secondaryLabel
+            color: Theme.secondaryText
             font.pixelSize: 17 * Theme.fontScale
         }
         SheetButton {

@@ -18,6 +18,8 @@ Item {
     z: 100
     onOpenChanged: if (open) forceActiveFocus()
     Keys.onEscapePressed: if (dismissable) dismissed()
+    // A closed sheet is not there for assistive technology either.
+    AccessibleScope.hidden: !open
 
     Rectangle {
         anchors.fill: parent
@@ -39,6 +41,7 @@ Item {
         color: Theme.dark ? Theme.secondarySystemBackground : Theme.systemBackground
         border.width: 1
         border.color: Theme.separator
+        Accessible.role: Accessible.Dialog
 
         // Touches on the panel stay on the panel.
         MouseArea { anchors.fill: parent }

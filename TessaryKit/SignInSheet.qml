@@ -43,7 +43,7 @@ ModalSheet {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: "Choose a nickname. Your trophies are ranked with the other players of this device; nothing leaves it."
-            color: Theme.secondaryLabel
+            color: Theme.secondaryText
             font.pixelSize: 13 * Theme.fontScale
         }
         Rectangle {
@@ -73,7 +73,7 @@ ModalSheet {
                 verticalAlignment: Text.AlignVCenter
                 visible: nickname.text === ""
                 text: "Nickname"
-                color: Theme.secondaryLabel
+                color: Theme.secondaryText
                 font.pixelSize: 17 * Theme.fontScale
             }
         }

@@ -21,6 +21,10 @@ Rectangle {
     Accessible.onToggleAction: toggle.toggled(!toggle.checked)
     Accessible.onPressAction: toggle.toggled(!toggle.checked)
     Keys.onSpacePressed: toggled(!checked)
+    Keys.onReturnPressed: toggled(!checked)
+    Keys.onEnterPressed: toggled(!checked)
+
+    FocusRing {}
 
     Rectangle {
         width: parent.height - 4

@@ -54,6 +54,7 @@ Rectangle {
     Rectangle {
         objectName: "lessonUnavailable"
         visible: !view.playable
+        AccessibleScope.hidden: !visible
         anchors.fill: playerArea
         radius: 4
         color: Theme.cardBackground
@@ -83,7 +84,7 @@ Rectangle {
                 text: view.lesson && !view.lesson.hasVideo
                       ? "You can look for it on our video channel in your browser."
                       : "There is no connection to the video service. Check the network, or open the lesson in your browser."
-                color: Theme.secondaryLabel
+                color: Theme.secondaryText
                 font.pixelSize: 15 * Theme.fontScale
             }
             SheetButton {
@@ -114,6 +115,7 @@ Rectangle {
             color: Theme.systemGreen
             Accessible.role: Accessible.Graphic
             Accessible.name: "Watched"
+            Accessible.ignored: !visible
         }
         Text {
             objectName: "lessonTitle"

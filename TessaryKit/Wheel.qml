@@ -41,6 +41,8 @@ ListView {
     Keys.onUpPressed: value = Math.max(0, value - 1)
     Keys.onDownPressed: value = Math.min(count - 1, value + 1)
 
+    FocusRing { inset: 0 }
+
     highlight: Rectangle {
         color: Theme.systemGray5
         radius: 8

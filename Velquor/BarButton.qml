@@ -16,9 +16,16 @@ Item {
     implicitHeight: Theme.minimumTouchTarget
     opacity: enabled ? (area.pressed ? 0.4 : 1) : 0.3
 
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: if (button.enabled) button.clicked()
+
+    FocusRing {}
 
     GlyphView {
         anchors.fill: parent

@@ -22,10 +22,20 @@ Rectangle {
     color: available ? fillColor : Qt.rgba(fillColor.r, fillColor.g, fillColor.b, fillColor.a * 0.35)
     opacity: area.pressed ? 0.6 : 1
 
+    // An unavailable button stays in the accessibility tree (disabled, with its reason) but
+    // leaves the Tab order.
+    enabled: available
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: available ? "" : unavailableReason
     Accessible.onPressAction: if (available) button.clicked()
+
+    FocusRing {}
 
     Row {
         anchors.centerIn: parent

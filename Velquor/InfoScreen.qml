@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import UiKit
 import TessaryKit
 import Velquor
@@ -17,6 +18,8 @@ Rectangle {
     signal alert(string title, string message)
 
     color: Theme.dark ? Theme.systemBackground : Theme.secondarySystemBackground
+    // A page covered by the next one leaves the accessibility tree (the stack hides it).
+    AccessibleScope.hidden: T.StackView.status === T.StackView.Inactive
 
     Connections {
         target: screen.info

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import UiKit
 import TessaryKit
 import Velquor
@@ -14,6 +15,8 @@ Rectangle {
     signal signInWanted()
 
     color: Theme.systemBackground
+    // A page covered by the next one leaves the accessibility tree (the stack hides it).
+    AccessibleScope.hidden: T.StackView.status === T.StackView.Inactive
 
     NavigationBar {
         id: bar

@@ -17,6 +17,27 @@ Window {
     title: "Quennet"
     color: Theme.systemBackground
 
+    readonly property var sheets: [alertBox, timePicker, signInSheet, permissionPrompt,
+                                   ratingPrompt]
+    readonly property bool sheetOpen: sheets.some(sheet => sheet.open)
+
+    // Back from the keyboard: an open sheet answers first (a prompt that needs an answer keeps
+    // it), then the navigation stack.
+    function goBack() {
+        const sheet = sheets.find(sheet => sheet.open)
+        if (sheet) {
+            if (sheet.dismissable)
+                sheet.dismissed()
+        } else if (stack.depth > 1 && !stack.busy) {
+            stack.pop()
+        }
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        onActivated: window.goBack()
+    }
+
     function openChapter(subject, chapter, operation) {
         stack.push(variationsScreen, { "model": app.variationsModel(subject, chapter) },
                    operation)
@@ -55,8 +76,8 @@ Window {
         focus: true
         initialItem: subjectsScreen
 
-        Keys.onEscapePressed: if (depth > 1) pop()
-        Keys.onBackPressed: if (depth > 1) pop()
+        // Under an open sheet or prompt the screens are not there for assistive technology.
+        AccessibleScope.hidden: window.sheetOpen
 
         // Plain slides, drawn the same by every renderer.
         pushEnter: Transition {
@@ -139,6 +160,7 @@ Window {
         border.color: Theme.separator
         Accessible.role: Accessible.AlertMessage
         Accessible.name: window.app.storeNotice
+        AccessibleScope.hidden: !visible
 
         Column {
             id: noticeColumn
@@ -162,7 +184,7 @@ Window {
                 contentItem: Text {
                     id: okLabel
                     text: "OK"
-                    color: Theme.systemBlue
+                    color: Theme.linkText
                     font.pixelSize: 17 * Theme.fontScale
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter

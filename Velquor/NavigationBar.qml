@@ -38,6 +38,8 @@ Rectangle {
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        // A bar titled by its items (the trophy tally) has no heading of its own.
+        Accessible.ignored: !visible
     }
 
     Item {
@@ -50,9 +52,17 @@ Rectangle {
         width: Math.max(Theme.minimumTouchTarget, backRow.width + 12)
         height: Math.max(Theme.minimumTouchTarget, bar.height)
 
+        activeFocusOnTab: visible
+        Keys.onReturnPressed: bar.back()
+        Keys.onEnterPressed: bar.back()
+        Keys.onSpacePressed: bar.back()
+
         Accessible.role: Accessible.Button
         Accessible.name: "Back"
+        Accessible.ignored: !visible
         Accessible.onPressAction: bar.back()
+
+        FocusRing {}
 
         Row {
             id: backRow
@@ -65,14 +75,14 @@ Rectangle {
             SymbolImage {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "chevron.left"
-                color: Theme.systemBlue
+                color: Theme.linkText
                 width: 22 * Theme.fontScale
                 height: 22 * Theme.fontScale
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Back"
-                color: Theme.systemBlue
+                color: Theme.linkText
                 font.pixelSize: 17 * Theme.fontScale
             }
         }

@@ -5,7 +5,7 @@ import UiKit
 
 // A subject's card: its name on a bar in the subject colour with the pin button, then one row
 // per topic.
-Item {
+FocusScope {
     id: card
 
     required property string subject
@@ -87,9 +87,18 @@ Item {
             width: 60
             height: parent.height
 
+            activeFocusOnTab: true
+            Keys.onReturnPressed: card.pinToggled()
+            Keys.onEnterPressed: card.pinToggled()
+            Keys.onSpacePressed: card.pinToggled()
+
             Accessible.role: Accessible.Button
             Accessible.name: (card.pinned ? "Unpin " : "Pin ") + card.title
+            Accessible.checkable: true
+            Accessible.checked: card.pinned
             Accessible.onPressAction: card.pinToggled()
+
+            FocusRing { inset: 3 }
 
             SymbolImage {
                 anchors.centerIn: parent
@@ -127,9 +136,16 @@ Item {
                 // 40 points of content in a row tall enough to be a comfortable touch target.
                 height: Math.max(Theme.minimumTouchTarget, topicLabel.implicitHeight + 16)
 
+                activeFocusOnTab: true
+                Keys.onReturnPressed: card.topicChosen(row.modelData.chapter)
+                Keys.onEnterPressed: card.topicChosen(row.modelData.chapter)
+                Keys.onSpacePressed: card.topicChosen(row.modelData.chapter)
+
                 Accessible.role: Accessible.Button
                 Accessible.name: row.modelData.title
                 Accessible.onPressAction: card.topicChosen(row.modelData.chapter)
+
+                FocusRing { inset: 2 }
 
                 Rectangle {
                     anchors.fill: parent

@@ -24,6 +24,8 @@ Rectangle {
     }
 
     color: Theme.systemBackground
+    // A page covered by the next one leaves the accessibility tree (the stack hides it).
+    AccessibleScope.hidden: T.StackView.status === T.StackView.Inactive
 
     T.StackView.onActivating: comeIntoView()
     Component.onCompleted: comeIntoView()
@@ -60,6 +62,7 @@ Rectangle {
                 glyph: "podium"
                 label: "Leaderboard"
                 enabled: screen.app.leaderboard.isAuthenticated
+                Accessible.description: enabled ? "" : "Available once you are signed in."
                 onClicked: screen.app.leaderboard.showLeaderboard("a")
             }
         ]

@@ -34,7 +34,9 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 objectName: "count"
                 text: entry.modelData.count + " "
-                color: TrophyColors.color(entry.modelData.level)
+                // The trophy colours are too light for text on a light bar; the trophy beside
+                // the count carries the level there.
+                color: Theme.dark ? TrophyColors.color(entry.modelData.level) : Theme.label
                 font.pixelSize: 18 * Theme.fontScale
                 font.weight: Font.Normal
             }

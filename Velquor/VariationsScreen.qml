@@ -22,6 +22,8 @@ Rectangle {
                                       : { "columns": 1, "sideInset": 16, "itemWidth": 300 }
 
     color: Theme.systemBackground
+    // A page covered by the next one leaves the accessibility tree (the stack hides it).
+    AccessibleScope.hidden: T.StackView.status === T.StackView.Inactive
 
     T.StackView.onActivating: model.load()
     onWidthChanged: if (model) model.load()
@@ -61,9 +63,10 @@ Rectangle {
             cellHeight: 200 + 16
             model: screen.model
 
-            delegate: Item {
+            delegate: FocusScope {
                 id: cell
 
+                required property int index
                 required property string kind
                 required property string positionText
                 required property string title
@@ -73,25 +76,36 @@ Rectangle {
 
                 width: gridView.cellWidth
                 height: gridView.cellHeight
+                // A card reached with Tab scrolls into view.
+                onActiveFocusChanged: if (activeFocus) gridView.positionViewAtIndex(index, GridView.Contain)
 
-                ProblemCard {
-                    visible: cell.kind === "problem"
+                // Only the form the variation needs exists, so assistive technology meets each
+                // card once.
+                Loader {
                     width: screen.grid.itemWidth
-                    positionText: cell.positionText
-                    title: cell.title
-                    level: cell.level
-                    subjectColor: screen.subjectColor
-                    playAvailable: screen.app ? screen.app.practiceAvailable : false
-                    onPlay: screen.practiceChosen(cell.key, screen.subjectColor)
+                    sourceComponent: cell.kind === "video" ? videoCard : problemCard
                 }
-                VideoCard {
-                    visible: cell.kind === "video"
-                    width: screen.grid.itemWidth
-                    positionText: cell.positionText
-                    title: cell.title
-                    completed: cell.completed
-                    learnAvailable: screen.app ? screen.app.lessonsAvailable : false
-                    onLearn: screen.videoChosen(cell.key)
+
+                Component {
+                    id: problemCard
+                    ProblemCard {
+                        positionText: cell.positionText
+                        title: cell.title
+                        level: cell.level
+                        subjectColor: screen.subjectColor
+                        playAvailable: screen.app ? screen.app.practiceAvailable : false
+                        onPlay: screen.practiceChosen(cell.key, screen.subjectColor)
+                    }
+                }
+                Component {
+                    id: videoCard
+                    VideoCard {
+                        positionText: cell.positionText
+                        title: cell.title
+                        completed: cell.completed
+                        learnAvailable: screen.app ? screen.app.lessonsAvailable : false
+                        onLearn: screen.videoChosen(cell.key)
+                    }
                 }
             }
         }

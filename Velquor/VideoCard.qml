@@ -33,6 +33,7 @@ Rectangle {
         color: Theme.systemGreen
         Accessible.role: Accessible.Graphic
         Accessible.name: "Watched"
+        Accessible.ignored: !card.completed
     }
 
     Text {

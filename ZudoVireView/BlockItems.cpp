@@ -1,10 +1,13 @@
 #include "ZudoVireView/BlockItems.h"
 
+#include "MathKit/SpokenMath.h"
 #include "ZudoVireView/StatementStyle.h"
 #include "ZudoVireView/WidgetProvider.h"
+#include "ui-kit/AccessibleScope.h"
 #include "ui-kit/MathRendering.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -45,8 +48,9 @@ std::shared_ptr<const MathKit::ListDisplay> typeset(const std::string& latex, Ma
     }
     auto display = typesetter->typesetLatex(latex, style, color);
     if (!display->error.empty())
-        issues.append(QStringLiteral("LaTeX \"%1\": %2")
-                          .arg(QString::fromStdString(latex), QString::fromStdString(display->error)));
+        issues.append(
+            QStringLiteral("LaTeX \"%1\": %2")
+                .arg(QString::fromStdString(latex), QString::fromStdString(display->error)));
     return display;
 }
 
@@ -102,7 +106,8 @@ protected:
             return;
         // The object's box starts `ascent` above the line's baseline.
         UiKit::drawMathDisplay(*painter, *formula->display,
-                               QPointF(rect.left(), rect.top() + item.ascent()), formula->appearance);
+                               QPointF(rect.left(), rect.top() + item.ascent()),
+                               formula->appearance);
     }
 
 private:
@@ -141,6 +146,21 @@ ParagraphItem::ParagraphItem(const std::vector<InlineRun>& runs, double lineSpac
         format.setObjectType(formulaObjectType);
         format.setProperty(formulaIndexProperty, int(mathLayout_->formulas.size() - 1));
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    }
+    // A reader hears the text and each formula's spoken form, in order.
+    QString spoken;
+    for (const InlineRun& run : runs) {
+        const QString part = run.kind == InlineRun::Kind::text
+                                 ? QString::fromStdString(run.content)
+                                 : QString::fromStdString(MathKit::spokenLatex(run.content));
+        if (!spoken.isEmpty() && !spoken.back().isSpace() && !part.isEmpty() &&
+            !part.front().isSpace() && run.kind != InlineRun::Kind::text)
+            spoken += ' ';
+        spoken += part;
+    }
+    if (QObject* accessible = UiKit::AccessibleScope::accessibleOf(this, true)) {
+        accessible->setProperty("role", QAccessible::StaticText);
+        accessible->setProperty("name", spoken.simplified());
     }
 }
 
@@ -242,6 +262,10 @@ BlockMathItem::BlockMathItem(const std::string& latex, const BlockEnvironment& e
     display_ = typeset(latex, style.mathTextStyle.fontType,
                        style.mathTextStyle.fontSize.resolve(environment.textStyle.fontSize),
                        MathKit::MathStyle::display, environment.textStyle.foregroundColor, issues_);
+    if (QObject* accessible = UiKit::AccessibleScope::accessibleOf(this, true)) {
+        accessible->setProperty("role", QAccessible::Equation);
+        accessible->setProperty("name", QString::fromStdString(MathKit::spokenLatex(latex)));
+    }
 }
 
 double BlockMathItem::naturalWidth() {
@@ -406,11 +430,10 @@ BlockStack buildBlocks(const std::vector<ZudoVire::BlockNodePtr>& nodes,
         case NodeKind::paragraph: {
             const auto& paragraph = static_cast<const ZudoVire::Paragraph&>(*node);
             const TextStyle style = environment.textStyle + theme.paragraph.deltaTextStyle;
-            block = new ParagraphItem(inlineRuns(paragraph.content, theme, style),
-                                      theme.paragraph.lineSpacing.resolve(size),
-                                      theme.paragraph.textAlignment,
-                                      theme.paragraph.spacing.resolve(size), environment.appearance,
-                                      parent);
+            block = new ParagraphItem(
+                inlineRuns(paragraph.content, theme, style),
+                theme.paragraph.lineSpacing.resolve(size), theme.paragraph.textAlignment,
+                theme.paragraph.spacing.resolve(size), environment.appearance, parent);
             break;
         }
         case NodeKind::heading: {

@@ -24,6 +24,7 @@ Item {
             labelPadding: root.look.buttonPadding
             fill: root.look.tint(root.viewModel.mainTint, root.look.accent)
             enabled: root.viewModel.mainEnabled
+            disabledReason: "Answer first."
             onClicked: root.viewModel.pressMain()
         }
         PillButton {

@@ -1,5 +1,7 @@
 #include "ZudoVireView/ChoicesViewModel.h"
 
+#include "MathKit/SpokenMath.h"
+
 namespace ZudoVireView {
 
 ChoicesViewModel::ChoicesViewModel(std::string widgetId, ZudoVire::ChoicesWidgetOptions options,
@@ -30,7 +32,10 @@ QStringList ChoicesViewModel::accessibleNames() const {
     const auto s = choices().state();
     for (int i = 0; i < count(); ++i) {
         QString name =
-            QStringLiteral("Choice %1 of %2, %3").arg(i + 1).arg(count()).arg(choiceText(i));
+            QStringLiteral("Choice %1 of %2, %3")
+                .arg(i + 1)
+                .arg(count())
+                .arg(QString::fromStdString(MathKit::spokenMarkup(choiceText(i).toStdString())));
         if (selectedIndex() == i) {
             name += QStringLiteral(", selected");
             if (s.isAnswered())

@@ -1,5 +1,7 @@
 #include "ZudoVireView/ItemsViewModel.h"
 
+#include "MathKit/SpokenMath.h"
+
 namespace ZudoVireView {
 
 namespace {
@@ -10,6 +12,11 @@ QString idString(const ZudoVire::Uuid& id) {
 
 QString textOf(const ZudoVire::ZudoVire& value) {
     return QString::fromStdString(value.content()).trimmed();
+}
+
+// What a reader hears for an item: its formulas spoken.
+QString spokenOf(const QString& text) {
+    return QString::fromStdString(MathKit::spokenMarkup(text.toStdString()));
 }
 
 } // namespace
@@ -47,7 +54,7 @@ QVariantList ItemsViewModel::sources() const {
             {QStringLiteral("id"), idString(items[i].id)},
             {QStringLiteral("text"), text},
             {QStringLiteral("name"),
-             QStringLiteral("Item %1 of %2, %3").arg(i + 1).arg(items.size()).arg(text)},
+             QStringLiteral("Item %1 of %2, %3").arg(i + 1).arg(items.size()).arg(spokenOf(text))},
         });
     }
     return list;
@@ -58,7 +65,7 @@ QString ItemsViewModel::entryName(std::size_t index) const {
     QString name = QStringLiteral("Position %1 of %2, %3")
                        .arg(index + 1)
                        .arg(entries.size())
-                       .arg(textOf(entries[index].orderedItem().value));
+                       .arg(spokenOf(textOf(entries[index].orderedItem().value)));
     return name;
 }
 

@@ -80,6 +80,7 @@ Item {
             labelPadding: root.look.buttonPadding
             fill: root.look.accent
             enabled: root.viewModel.checkButtonEnabled
+            disabledReason: "Type an answer first."
             onClicked: root.viewModel.pressCheck()
         }
     }

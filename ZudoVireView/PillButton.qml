@@ -10,6 +10,8 @@ Rectangle {
     property font font
     property real labelPadding: 0
     property color fill
+    // Said to assistive technology while the button is disabled.
+    property string disabledReason
     signal clicked()
 
     implicitWidth: label.implicitWidth + 2 * (labelPadding + 12)
@@ -20,6 +22,8 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: title
+    Accessible.description: enabled ? "" : disabledReason
+    Accessible.ignored: !visible
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter

@@ -2,9 +2,12 @@
 
 #include "MathKit/MathKeyboard.h"
 #include "MathKit/MathListBuilder.h"
+#include "MathKit/SpokenMath.h"
+#include "ui-kit/AccessibleScope.h"
 #include "ui-kit/MathRendering.h"
 #include "ui-kit/QPainterContext.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,6 +58,9 @@ MathField::MathField(QQuickItem* parent) : MathItem(parent, 24, 2) {
     connect(this, &MathItem::darkChanged, this, &MathField::colorsChanged);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    connect(this, &MathField::latexChanged, this, &MathField::updateSpoken);
+    connect(this, &MathField::caretChanged, this, &MathField::updateSpoken);
+    updateSpoken();
     setFillColor(backgroundColor_);
     shake_ = new QVariantAnimation(this);
     shake_->setDuration(280);
@@ -462,6 +468,23 @@ void MathField::paint(QPainter* painter) {
     // A selection stands in for the caret.
     if (caretVisible() && !editor_.allSelected())
         painter->fillRect(caret, caretColor());
+}
+
+void MathField::updateSpoken() {
+    const auto spoken = MathKit::spokenField(editor_.mathList(), editor_.cursor());
+    const QString text = QString::fromStdString(spoken.content);
+    const QString caret = QString::fromStdString(spoken.caret);
+    // The caret's blinking changes nothing a reader hears.
+    if (text == spokenText_ && caret == spokenCaret_)
+        return;
+    spokenText_ = text;
+    spokenCaret_ = caret;
+    if (QObject* accessible = AccessibleScope::accessibleOf(this, true)) {
+        accessible->setProperty("role", QAccessible::EditableText);
+        accessible->setProperty("name", spokenText_);
+        accessible->setProperty("description", spokenCaret_);
+    }
+    emit spokenChanged();
 }
 
 } // namespace UiKit

@@ -41,6 +41,10 @@ class MathField : public MathItem {
     Q_PROPERTY(
         bool alwaysShowsCaret READ alwaysShowsCaret WRITE setAlwaysShowsCaret NOTIFY caretChanged)
     Q_PROPERTY(bool caretVisible READ caretVisible NOTIFY caretChanged)
+    // What a screen reader says: the content's spoken form and where the caret is; also the
+    // field's accessible name and description.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY spokenChanged)
+    Q_PROPERTY(QString spokenCaret READ spokenCaret NOTIFY spokenChanged)
     // In the item's coordinates.
     Q_PROPERTY(QRectF caretRect READ caretRect NOTIFY caretChanged)
     // The whole content is selected (Ctrl+A); the next key replaces it.
@@ -99,6 +103,8 @@ public:
     QString pendingLetters() const;
     qreal shakeOffset() const { return shakeOffset_; }
     bool shaking() const;
+    QString spokenText() const { return spokenText_; }
+    QString spokenCaret() const { return spokenCaret_; }
 
     // The start of the display's baseline in the item's coordinates (after scrolling).
     QPointF baselineStart() const;
@@ -118,6 +124,7 @@ signals:
     void shakeChanged();
     void colorsChanged();
     void caretChanged();
+    void spokenChanged();
 
 protected:
     void componentComplete() override;
@@ -137,6 +144,7 @@ private:
     void relayout() override;
     void updateMetrics() override;
     void restartBlink();
+    void updateSpoken();
     void scrollToCaret();
     double caretWidth() const;
     // The list's caret stops vertically: at least the caret's reach at the root.
@@ -155,6 +163,8 @@ private:
     bool blinkOn_ = true;
     double scroll_ = 0;
     QTimer blink_;
+    QString spokenText_;
+    QString spokenCaret_;
 };
 
 } // namespace UiKit

@@ -37,6 +37,12 @@ class Theme : public QObject {
     Q_PROPERTY(QColor systemGray6 READ systemGray6 NOTIFY darkChanged)
     Q_PROPERTY(QColor systemGreen READ systemGreen NOTIFY darkChanged)
     Q_PROPERTY(QColor systemBlue READ systemBlue NOTIFY darkChanged)
+    // Blue for text on the backgrounds, and blue filling behind white text, each at least 4.5:1
+    // (the system blue is lighter than that on white).
+    Q_PROPERTY(QColor linkText READ linkText NOTIFY darkChanged)
+    Q_PROPERTY(QColor actionFill READ actionFill NOTIFY darkChanged)
+    // Secondary text at least 4.5:1 on the grouped backgrounds too.
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY darkChanged)
     // Text on the bright subject colours: black in both appearances.
     Q_PROPERTY(QColor darkText READ darkText CONSTANT)
     // Cards: system background in light, secondary system background in dark.
@@ -88,6 +94,9 @@ public:
     QColor systemGray6() const { return color(Geometry::SemanticColor::systemGray6); }
     QColor systemGreen() const { return color(Geometry::SemanticColor::systemGreen); }
     QColor systemBlue() const { return color(Geometry::SemanticColor::systemBlue); }
+    QColor linkText() const { return dark_ ? systemBlue() : QColor(0x00, 0x62, 0xCC); }
+    QColor secondaryText() const { return dark_ ? secondaryLabel() : QColor(0x6C, 0x6C, 0x70); }
+    QColor actionFill() const { return dark_ ? QColor(0x00, 0x64, 0xD2) : QColor(0x00, 0x62, 0xCC); }
     QColor darkText() const { return Qt::black; }
     QColor cardBackground() const {
         return dark_ ? secondarySystemBackground() : systemBackground();

@@ -1,0 +1,54 @@
+#include "KeyboardFocus.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QQmlEngine>
+
+namespace UiKit {
+
+KeyboardFocus::KeyboardFocus(QObject* parent) : QObject(parent) {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeyboardFocus* KeyboardFocus::instance() {
+    static KeyboardFocus* focus = new KeyboardFocus; // lives as long as the engines may
+    return focus;
+}
+
+KeyboardFocus* KeyboardFocus::create(QQmlEngine*, QJSEngine*) {
+    KeyboardFocus* focus = instance();
+    QQmlEngine::setObjectOwnership(focus, QQmlEngine::CppOwnership);
+    return focus;
+}
+
+void KeyboardFocus::setActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    emit activeChanged();
+}
+
+bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Modifiers alone (a shortcut being held) do not mean the learner moved to the keys.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt &&
+            key != Qt::Key_Meta)
+            setActive(true);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        setActive(false);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace UiKit
