@@ -41,6 +41,7 @@ const StringTableRows spokenRows{
     {"SpokenMath", "absoluteValue", {text}},
     {"SpokenMath", "degrees", {text}},
     {"SpokenMath", "oneDegree", {text}},
+    {"SpokenMath", "caretAfter", {text}},
     {"SpokenMath", "fraction2", {integer}},
     {"SpokenMath", "fraction3", {integer}},
     {"SpokenMath", "fraction4", {integer}},
