@@ -12,6 +12,13 @@ Rectangle {
     property color subjectColor: "red"
     readonly property alias scratchPad: scratchPad
     readonly property alias componentView: componentView
+    readonly property bool flipping: flipAnimation.running
+
+    // Ends a running flip at once, for tests that drive the run on a virtual clock.
+    function finishFlip() {
+        if (flipAnimation.running)
+            flipAnimation.complete()
+    }
 
     color: Theme.dark ? Theme.systemBackground : subjectColor
     clip: true

@@ -60,6 +60,7 @@ Item {
     visible: false
     opacity: 0
     z: 100
+    AccessibleScope.hidden: !visible
 
     QtObject {
         id: d
@@ -168,8 +169,17 @@ Item {
                     height: 44
                     radius: 22
                     color: tools.tool === modelData.name ? Theme.systemGray5 : "transparent"
+                    activeFocusOnTab: pad.shown
+                    Keys.onReturnPressed: tools.tool = modelData.name
+                    Keys.onEnterPressed: tools.tool = modelData.name
+                    Keys.onSpacePressed: tools.tool = modelData.name
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name
+                    Accessible.name: modelData.name.charAt(0).toUpperCase() + modelData.name.slice(1)
+                    Accessible.checkable: true
+                    Accessible.checked: tools.tool === modelData.name
+                    Accessible.onPressAction: tools.tool = modelData.name
+
+                    FocusRing {}
 
                     SymbolImage {
                         anchors.centerIn: parent
@@ -200,6 +210,8 @@ Item {
                     objectName: "ink" + index
                     width: 36
                     height: 44
+                    // The inks are picked by touch; the keyboard learner keeps the first.
+                    Accessible.ignored: true
 
                     Rectangle {
                         anchors.centerIn: parent

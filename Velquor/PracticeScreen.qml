@@ -20,21 +20,30 @@ Rectangle {
 
     color: Theme.systemBackground
 
-    readonly property color green: Theme.systemGreen
-    readonly property color red: Theme.dark ? "#FF453A" : "#FF3B30"
+    // The score's colours, darkened in light appearance so the digits keep 4.5:1 on white.
+    readonly property color green: Theme.dark ? Theme.systemGreen : "#1E7B34"
+    readonly property color red: Theme.dark ? "#FF453A" : "#D70015"
 
     // A symbol button of the bar.
     component SymbolButton: Item {
         id: button
         property string symbol
         property string label
+        // Said when the button cannot be used.
+        property string disabledReason
         signal clicked()
         implicitWidth: Theme.minimumTouchTarget
         implicitHeight: Theme.minimumTouchTarget
         opacity: area.pressed ? 0.4 : 1
+        activeFocusOnTab: true
+        Keys.onReturnPressed: if (button.enabled) button.clicked()
+        Keys.onEnterPressed: if (button.enabled) button.clicked()
+        Keys.onSpacePressed: if (button.enabled) button.clicked()
         Accessible.role: Accessible.Button
         Accessible.name: label
-        Accessible.onPressAction: button.clicked()
+        Accessible.description: enabled ? "" : disabledReason
+        Accessible.onPressAction: if (button.enabled) button.clicked()
+        FocusRing {}
         SymbolImage {
             anchors.centerIn: parent
             width: 24 * Theme.fontScale
@@ -99,6 +108,11 @@ Rectangle {
                 radius: 10
                 color: practice.scratchPad.shown ? Qt.rgba(0.78, 0.78, 0.8, 0.5) : "transparent"
                 Behavior on color { ColorAnimation { duration: 300 } }
+                activeFocusOnTab: true
+                Keys.onReturnPressed: screen.toggleScratchPad()
+                Keys.onEnterPressed: screen.toggleScratchPad()
+                Keys.onSpacePressed: screen.toggleScratchPad()
+                FocusRing {}
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: "Scratch pad"
                 Accessible.checked: practice.scratchPad.shown
@@ -122,6 +136,7 @@ Rectangle {
             Row {
                 objectName: "rightBarItems"
                 visible: !practice.scratchPad.toolsShown
+                AccessibleScope.hidden: !visible
                 layoutDirection: Qt.RightToLeft
                 Repeater {
                     model: screen.controller ? screen.controller.rightBarItems : []
@@ -156,10 +171,12 @@ Rectangle {
             Row {
                 objectName: "padItems"
                 visible: practice.scratchPad.toolsShown
+                AccessibleScope.hidden: !visible
                 SymbolButton {
                     objectName: "undoButton"
                     symbol: "arrow.uturn.backward"
                     label: "Undo"
+                    disabledReason: "Nothing to undo"
                     enabled: practice.scratchPad.canUndo
                     opacity: enabled ? 1 : 0.3
                     onClicked: practice.scratchPad.undo()
@@ -168,6 +185,7 @@ Rectangle {
                     objectName: "redoButton"
                     symbol: "arrow.uturn.forward"
                     label: "Redo"
+                    disabledReason: "Nothing to redo"
                     enabled: practice.scratchPad.canRedo
                     opacity: enabled ? 1 : 0.3
                     onClicked: practice.scratchPad.redo()

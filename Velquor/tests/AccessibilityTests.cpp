@@ -80,6 +80,7 @@ private slots:
             {"info", "", "", RouteScreen::info, ""},
             {"leaderboard", "", "", RouteScreen::leaderboard, ""},
             {"video", "", "", RouteScreen::video, watchedLesson},
+            {"practice", "", "", RouteScreen::practice, "Early math.Counting.choices, up to 5"},
         };
         for (const auto& route : routes) {
             for (const bool dark : {false, true}) {

@@ -86,6 +86,10 @@ class PracticeScreenTests : public QObject {
     }
 
     static void tapChoice(Screen& screen, ProblemViewController& controller, bool correct) {
+        // A tap lands where the card will be: the flip runs on the real clock.
+        if (auto* container = screen.items("practiceContainer").value(0))
+            QMetaObject::invokeMethod(container, "finishFlip");
+        settle(screen);
         const auto* choices = tapToAnswer(*controller.component().zudoVireProblem());
         QVERIFY(choices);
         const std::size_t answer = *choices->answerIndex();
