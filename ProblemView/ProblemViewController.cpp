@@ -2,6 +2,7 @@
 
 #include "ProblemView/QtScheduler.h"
 #include "ZudoVireView/StatementView.h"
+#include "ui-kit/MathField.h"
 
 #include <QQmlEngine>
 
@@ -122,6 +123,14 @@ void ProblemViewController::start() {
         stored = services_.levels->level(variation_->key());
     run_->start(stored);
     progressModel_->update(*run_->progress());
+}
+
+void ProblemViewController::focusAnswerField() {
+    auto* statement = component_->statementView();
+    if (!statement)
+        return;
+    if (auto* field = statement->findChild<UiKit::MathField*>(); field && field->isVisible())
+        field->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void ProblemViewController::nextProblem() {

@@ -91,6 +91,9 @@ public:
 
     // Reads the stored level and starts the run on its first problem; once.
     Q_INVOKABLE void start();
+    // Gives the keys to the shown problem's first answer field, if it has one (the screen calls
+    // it once the problem is on screen, when focus can take).
+    Q_INVOKABLE void focusAnswerField();
     // The "forward.frame" item after a revealed answer.
     Q_INVOKABLE void nextProblem();
     // The "book" item: logs the opening; the screen then pushes the explanation.

@@ -69,10 +69,25 @@ Window {
                                         "model": controller.explanationModel() }, operation)
     }
 
+    // The window's one math keyboard: it types into whichever math field has the focus and
+    // takes no room while none has or a hardware keyboard is in use.
+    MathKeyboardHost {
+        id: mathKeyboard
+        objectName: "mathKeyboardHost"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        dark: Theme.dark
+        AccessibleScope.hidden: window.sheetOpen || !shown
+    }
+
     T.StackView {
         id: stack
         objectName: "navigationStack"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: mathKeyboard.top
         focus: true
         initialItem: subjectsScreen
 

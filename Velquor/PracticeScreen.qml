@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import UiKit
 import TessaryKit
 import ProblemView
@@ -17,6 +18,18 @@ Rectangle {
 
     signal back()
     signal explanationWanted()
+
+    // A typed answer starts at once: the answer field takes the keys whenever a problem appears
+    // on the screen on top (the window's keyboard then docks below it).
+    function focusAnswer() {
+        if (screen.controller && T.StackView.status === T.StackView.Active)
+            screen.controller.focusAnswerField()
+    }
+    T.StackView.onActivated: Qt.callLater(screen.focusAnswer)
+    Connections {
+        target: screen.controller
+        function onProblemChanged() { Qt.callLater(screen.focusAnswer) }
+    }
 
     color: Theme.systemBackground
 
