@@ -8,6 +8,8 @@ Item {
     id: root
 
     property string name
+    // Off only where a caller steps through frames itself.
+    property bool autoPlay: true
     signal finished()
 
     readonly property url source: LottieLoader.source(name)
@@ -30,9 +32,9 @@ Item {
                             root.height / root.animationSize.height)
             source: root.source
             loops: 1
-            autoPlay: true
+            autoPlay: root.autoPlay
             quality: LottieAnimation.HighQuality
-            onStatusChanged: if (status === LottieAnimation.Ready) playing = true
+            onStatusChanged: if (status === LottieAnimation.Ready && root.autoPlay) playing = true
             onFinished: {
                 playing = false
                 root.finished()

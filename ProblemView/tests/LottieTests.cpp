@@ -31,7 +31,8 @@ struct Scene {
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.setColor(Qt::white);
         QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nimport ProblemView\nLottieView { width: 200; height: 200 }",
+        component.setData("import QtQuick\nimport ProblemView\n"
+                          "LottieView { width: 200; height: 200; autoPlay: false }",
                           QUrl());
         lottie = qobject_cast<QQuickItem*>(component.create());
         if (!lottie) {
@@ -97,7 +98,8 @@ private slots:
     }
 
     // Two frames a third of a second apart differ, so the player animates the file rather
-    // than freezing on its first frame.
+    // than freezing on its first frame. The view does not play by itself here, so no frame of
+    // a running play can pass for the one asked for.
     void everyAnimationIsBundledAndMoves() {
         QFETCH(QString, name);
         QVERIFY(!LottieCache::instance().source(name).isEmpty());
@@ -111,14 +113,21 @@ private slots:
         // The player draws frames on a worker thread and the window shows a frame once it is
         // painted: wait for a picture other than the one before. A frozen animation never
         // gives one.
+        // A busy player may drop a frame request, so each is asked for again a little later
+        // (a frame near it serves as well).
         const auto frameImage = [&](int frame, const QImage& before) {
-            QMetaObject::invokeMethod(player, "gotoAndStop", Q_ARG(int, frame));
             QImage image;
-            const bool drawn = QTest::qWaitFor([&] {
-                image = scene.view.grabWindow();
-                return inkedPixels(image) > 100 && image != before;
-            });
-            return drawn ? image : QImage();
+            for (const int offset : {0, 2, 4, 6, 8}) {
+                QMetaObject::invokeMethod(player, "gotoAndStop", Q_ARG(int, frame + offset));
+                if (QTest::qWaitFor(
+                        [&] {
+                            image = scene.view.grabWindow();
+                            return inkedPixels(image) > 100 && image != before;
+                        },
+                        2000))
+                    return image;
+            }
+            return QImage();
         };
         const QImage early = frameImage(12, QImage());
         QVERIFY(!early.isNull());
