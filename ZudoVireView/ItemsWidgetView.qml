@@ -85,7 +85,9 @@ Item {
             text: modelData.text
             factory: root.viewModel
             activeFocusOnTab: true
-            anchors.horizontalCenter: root.viewModel.vertical ? parent.horizontalCenter : undefined
+            // The delegate outlives its view for a moment while a card is torn down.
+            anchors.horizontalCenter: root && root.viewModel && root.viewModel.vertical
+                                      ? parent.horizontalCenter : undefined
             onXChanged: root.scheduleReport()
             onYChanged: root.scheduleReport()
             onWidthChanged: root.scheduleReport()
@@ -187,7 +189,9 @@ Item {
             lifted: root.viewModel.liftedIndex === index
             factory: root.viewModel
             activeFocusOnTab: !placeholder
-            anchors.horizontalCenter: root.viewModel.vertical ? parent.horizontalCenter : undefined
+            // The delegate outlives its view for a moment while a card is torn down.
+            anchors.horizontalCenter: root && root.viewModel && root.viewModel.vertical
+                                      ? parent.horizontalCenter : undefined
             onXChanged: root.scheduleReport()
             onYChanged: root.scheduleReport()
             onWidthChanged: root.scheduleReport()
