@@ -4,6 +4,7 @@
 // Then the resident memory after 500 problems of one run against after 50: a card that leaked
 // per problem would show here.
 #include "ProblemView/InteractionComponent.h"
+#include "bench/BenchSupport.h"
 #include "Velquor/catalog/Catalog.h"
 
 #include <QGuiApplication>
@@ -14,9 +15,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,12 +82,6 @@ void nextProblem(benchmark::State& state, const Common::ProblemVariation* variat
         s.showNext(*variation);
 }
 
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
-}
 
 // One long run of a variation: the memory after 500 problems against after 50.
 void longRun(benchmark::State& state, const Common::ProblemVariation* variation) {
@@ -96,27 +89,15 @@ void longRun(benchmark::State& state, const Common::ProblemVariation* variation)
         Stage& s = stage();
         for (int i = 0; i < 50; ++i)
             s.showNext(*variation);
-        const long after50 = residentKiB();
+        const long after50 = BenchSupport::residentKiB();
         for (int i = 50; i < 500; ++i)
             s.showNext(*variation);
-        state.counters["rssGrowthKiB"] = double(residentKiB() - after50);
+        state.counters["rssGrowthKiB"] = double(BenchSupport::residentKiB() - after50);
         std::printf("long run %s: %+ld KiB from 50 to 500 problems (goal within 8192)\n",
-                    variation->key().c_str(), residentKiB() - after50);
+                    variation->key().c_str(), BenchSupport::residentKiB() - after50);
     }
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::vector<std::pair<double, std::string>> times; // ms, name
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_name.function_name.rfind("NextProblem/", 0) == 0 &&
-                run.run_type == Run::RT_Iteration)
-                times.emplace_back(run.GetAdjustedRealTime(), run.run_name.function_name);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -139,11 +120,9 @@ int main(int argc, char** argv) {
     // Compiling the card's and widgets' QML and loading fonts happen once, when the app starts.
     for (const auto* variation : variations)
         stage().showNext(*variation);
-    SummaryReporter reporter;
+    BenchSupport::SummaryReporter reporter("NextProblem/");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (!reporter.times.empty()) {
-        auto times = reporter.times;
-        std::sort(times.begin(), times.end());
+    if (const auto times = reporter.sortedTimes(); !times.empty()) {
         std::printf("next problem painted over %zu variations: median %.2f ms (goal 8), slowest "
                     "%.2f ms %s\n",
                     times.size(), times[times.size() / 2].first, times.back().first,

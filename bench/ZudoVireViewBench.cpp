@@ -4,6 +4,7 @@
 // resident memory that 1,000 statements built and discarded leave behind.
 #include "MathGenerator/Problem.h"
 #include "MathGenerator/ProblemGenerator.h"
+#include "bench/BenchSupport.h"
 #include "Velquor/catalog/Catalog.h"
 #include "ZudoVireView/StatementView.h"
 #include "ui-kit/Theme.h"
@@ -15,9 +16,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,12 +63,6 @@ void statementReady(benchmark::State& state, const Common::ProblemVariation* var
         s.showNext(*variation);
 }
 
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
-}
 
 void statementsBuiltAndDiscarded(benchmark::State& state) {
     std::vector<const Common::ProblemVariation*> variations;
@@ -94,26 +87,12 @@ void statementsBuiltAndDiscarded(benchmark::State& state) {
             }
         };
         round(int(variations.size()));
-        const long before = residentKiB();
+        const long before = BenchSupport::residentKiB();
         round(1000);
-        state.counters["rssGrowthKiB"] = double(residentKiB() - before);
+        state.counters["rssGrowthKiB"] = double(BenchSupport::residentKiB() - before);
     }
 }
 
-// Keeps every run's time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::vector<std::pair<double, std::string>> times; // ms, name
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_name.function_name.rfind("StatementReady/", 0) == 0 &&
-                run.run_type == Run::RT_Iteration)
-                // Times come in the run's unit, milliseconds here.
-                times.emplace_back(run.GetAdjustedRealTime(), run.run_name.function_name);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -138,11 +117,9 @@ int main(int argc, char** argv) {
         for (const auto& any : subject->variations())
             if (const auto* problem = std::get_if<Common::ProblemVariation>(&any))
                 stage().showNext(*problem);
-    SummaryReporter reporter;
+    BenchSupport::SummaryReporter reporter("StatementReady/");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (!reporter.times.empty()) {
-        auto times = reporter.times;
-        std::sort(times.begin(), times.end());
+    if (const auto times = reporter.sortedTimes(); !times.empty()) {
         const double median = times[times.size() / 2].first;
         std::printf("statement ready over %zu variations: median %.2f ms (goal 4), slowest %.2f ms "
                     "(goal 16) %s\n",
