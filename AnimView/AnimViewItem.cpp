@@ -1,6 +1,7 @@
 #include "AnimViewItem.h"
 #include "EngineBackends.h"
 
+#include "ui-kit/PoolPaint.h"
 #include "ui-kit/QPainterContext.h"
 
 #include <QPainter>
@@ -51,12 +52,12 @@ void AnimViewItem::paint(QPainter* painter) {
     if (!world_)
         return;
     world_->setSize({width(), height()});
-    {
+    UiKit::paintInPool([&] {
         UiKit::QPainterContext context(
             *painter, dark_ ? Geometry::Appearance::dark : Geometry::Appearance::light,
             sceneImage);
         render_.render(*world_, context);
-    }
+    });
     // Advance after drawing, on the event loop, for this frame's time.
     const double date = frameDate_;
     const std::weak_ptr<Anim::AnimWorld> weak = world_;

@@ -4,13 +4,15 @@
 // gesture handler to the redrawn frame (goal: within one frame, 33 ms). With
 // --idle-cpu SECONDS [choco|pizza|line], instead, the process CPU time of a 30 fps view with that
 // manipulative on screen (pizza unless named), idle-animating offscreen for that long (goal:
-// under 10 % of one core).
+// under 10 % of one core). Times are wall clock; the CPU column counts every thread of the
+// process, since the drawing runs on a pool thread as the view's does.
 #include "Anim/AnimGestureHandler.h"
 #include "Anim/Render.h"
 #include "AnimView/AnimViewItem.h"
 #include "AnimView/EngineBackends.h"
 #include "MathWidgetViews/FractionWidgetViewModels.h"
 #include "MathWidgetViews/NumberFrameViewModel.h"
+#include "ui-kit/PoolPaint.h"
 #include "ui-kit/QPainterContext.h"
 
 #include <QElapsedTimer>
@@ -54,9 +56,12 @@ struct Scene {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        UiKit::QPainterContext context(painter, Geometry::Appearance::light,
-                                       AnimView::sceneImage);
-        render.render(*world, context);
+        // As the view paints: on a pool thread, where fills are not fanned out.
+        UiKit::paintInPool([&] {
+            UiKit::QPainterContext context(painter, Geometry::Appearance::light,
+                                           AnimView::sceneImage);
+            render.render(*world, context);
+        });
     }
 };
 
@@ -160,11 +165,17 @@ int main(int argc, char** argv) {
     for (const char* kind : {"choco", "pizza", "line"})
         benchmark::RegisterBenchmark((std::string("WidgetFrame/") + kind).c_str(), fractionFrame,
                                      std::string(kind))
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
     benchmark::RegisterBenchmark("WidgetFrame/numberFrame", numberFrameFrame)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
     benchmark::RegisterBenchmark("NumberLineDragToFrame", numberLineDrag)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
