@@ -1,6 +1,7 @@
 // "Next problem": the practice card's interaction component throws the shown card away,
 // generates the next problem of the variation, builds its card and statement with their widgets,
-// and the window paints once offscreen. The summary gives the median and the slowest variation.
+// and the window's render loop paints the frame offscreen. The summary gives the median and the
+// slowest variation.
 // Then the resident memory after 500 problems of one run against after 50: a card that leaked
 // per problem would show here.
 #include "ProblemView/InteractionComponent.h"
@@ -8,7 +9,6 @@
 #include "Velquor/catalog/Catalog.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +25,15 @@ Q_IMPORT_QML_PLUGIN(ProblemViewPlugin)
 namespace {
 
 // A practice-screen-sized window with the card area, kept for the whole process as the app keeps
-// its screen; one component per variation, as each practice screen has its own.
+// its screen. One practice screen at a time, with its own component: moving to another variation
+// ends the last one's, which takes its card away.
 struct Stage {
     QQmlEngine engine;
     QQuickWindow window;
     QQuickItem* cardArea;
     using Component = ProblemView::ZudoVireInteractionComponent;
-    std::map<const Common::ProblemVariation*, std::unique_ptr<Component>> components;
+    const Common::ProblemVariation* shown = nullptr;
+    std::unique_ptr<Component> current;
 
     Stage() {
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -42,23 +43,34 @@ struct Stage {
         cardArea->setSize({358, 740});
         window.resize(390, 844);
         window.show();
+        while (!window.isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
     }
+
+    int frames = 0;
 
     ProblemView::ZudoVireInteractionComponent& component(const Common::ProblemVariation& v) {
-        auto& slot = components[&v];
-        if (!slot) {
-            slot = std::make_unique<Component>(v.generator());
-            slot->setView(cardArea);
+        if (shown != &v || !current) {
+            current.reset();
+            current = std::make_unique<Component>(v.generator());
+            current->setView(cardArea);
+            shown = &v;
         }
-        return *slot;
+        return *current;
     }
 
-    void showNext(const Common::ProblemVariation& variation) {
+    // The new card is painted as the app paints it: the window's render loop draws the frame
+    // the card asked for into the window's backing store (what an update request would run
+    // once the platform's frame timer fired).
+    bool showNext(const Common::ProblemVariation& variation) {
         component(variation).generate();
-        QImage image = window.grabWindow();
-        benchmark::DoNotOptimize(image.constBits());
+        const int before = frames;
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &update);
         // The old card goes when the event loop is back, as in the app.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return frames > before;
     }
 };
 
@@ -78,8 +90,12 @@ std::vector<const Common::ProblemVariation*> problemVariations() {
 
 void nextProblem(benchmark::State& state, const Common::ProblemVariation* variation) {
     Stage& s = stage();
-    for (auto _ : state)
-        s.showNext(*variation);
+    for (auto _ : state) {
+        if (!s.showNext(*variation)) {
+            state.SkipWithError("no frame was painted");
+            break;
+        }
+    }
 }
 
 
