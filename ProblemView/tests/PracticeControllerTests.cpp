@@ -1,6 +1,7 @@
 // The practice screen's controller over a real statement in a window, on a virtual clock: the
 // title, lives and right bar items through a run, the scratch pad putting the items aside, and
-// the won level stored before the congratulation card shows.
+// the won level stored before the congratulation card shows, so that it outlives the process
+// killed at that moment.
 
 #include "Data/ObjectStore.h"
 #include "Data/ProblemLevelRepository.h"
@@ -11,6 +12,7 @@
 #include "ZudoVire/WidgetOptions.h"
 #include "ZudoVire/ZudoVire.h"
 
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,6 +22,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ProblemViewPlugin)
@@ -290,6 +293,38 @@ private slots:
         QCOMPARE(controller->problemCount(), 6);
         QCOMPARE(controller->progressModel()->level(), QStringLiteral("silver"));
         QCOMPARE(title(), QStringLiteral("5 / 0"));
+    }
+
+    // Run twice: the test starts itself again as a child that plays to bronze in a folder of the
+    // parent's and kills itself (SIGKILL, nothing flushed or closed) as the card is asked for;
+    // the parent then opens that folder as the next start of the app would.
+    void bronzeOutlivesAKillAsTheCardShows() {
+        const QByteArray childFolder = qgetenv("QUENNET_KILLED_RUN_FOLDER");
+        if (!childFolder.isEmpty()) {
+            store = std::make_shared<Data::ObjectStore>(childFolder.toStdString());
+            make(false);
+            connect(controller.get(), &ProblemViewController::congratsRequested, this,
+                    [] { std::raise(SIGKILL); });
+            for (int i = 0; i < 5; ++i) {
+                tap(1);
+                advance(1000ms);
+            }
+            QFAIL("the card was never asked for");
+        }
+        QTemporaryDir killedFolder;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUENNET_KILLED_RUN_FOLDER"), killedFolder.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("bronzeOutlivesAKillAsTheCardShows")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(!child.readAllStandardOutput().contains("FAIL"), "the child run failed");
+        Data::StoreProblemLevelRepository reopened(
+            std::make_shared<Data::ObjectStore>(killedFolder.path().toStdString()));
+        QCOMPARE(reopened.level("Arithmetic.Numbers.Pick seven"),
+                 std::optional<std::string>("bronze"));
     }
 
     void platinumWinAsksForAReviewAndMovesToCompleted() {
