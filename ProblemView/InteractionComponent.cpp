@@ -34,11 +34,17 @@ std::shared_ptr<const ZudoVireView::Theme> practiceTheme() {
             Geometry::resolve(SemanticColor::secondarySystemBackground, Geometry::Appearance::light),
             Geometry::resolve(SemanticColor::systemGray, Geometry::Appearance::dark)
                 .withAlpha(0.2)};
+        // The drop area in dark appearance would be the card's own colour: one step lighter.
+        const Geometry::DynamicColor dropAreaBackground{
+            Geometry::resolve(SemanticColor::secondarySystemBackground, Geometry::Appearance::light),
+            Geometry::resolve(SemanticColor::tertiarySystemBackground, Geometry::Appearance::dark)};
         auto orderer = base.ordererWidget;
         orderer.itemBackground = itemBackground;
+        orderer.dropAreaBackground = dropAreaBackground;
         builder.ordererWidget(orderer);
         auto matcher = base.matcherWidget;
         matcher.itemBackground = itemBackground;
+        matcher.dropAreaBackground = dropAreaBackground;
         builder.matcherWidget(matcher);
         return std::make_shared<const ZudoVireView::Theme>(builder.theme());
     }();

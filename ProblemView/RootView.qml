@@ -36,8 +36,10 @@ Item {
             id: statement
             objectName: "statementView"
             x: 16
-            // 8 above the statement's own spacing.
-            y: 8 + topSpacing
+            // 8 above the statement's own spacing, below the row of lives the screen lays over
+            // the card's top-right corner (8 + 24 high), so a long first line never runs under
+            // the stars.
+            y: 8 + 24 + 8 + topSpacing
             width: scroller.width - 32
             height: implicitHeight
         }

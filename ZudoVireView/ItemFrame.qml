@@ -24,7 +24,8 @@ Rectangle {
     readonly property real contentWidth: fitted.frameWidth
     readonly property real contentHeight: fitted.frameHeight
 
-    implicitWidth: placeholder ? placeholderWidth : contentWidth + 16
+    // At least a finger wide, so an item with nothing to show (no objects) is still a target.
+    implicitWidth: placeholder ? placeholderWidth : Math.max(contentWidth + 16, 44)
     implicitHeight: placeholder ? placeholderHeight : contentHeight + 16
     width: implicitWidth
     height: implicitHeight
