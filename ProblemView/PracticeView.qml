@@ -91,8 +91,12 @@ Rectangle {
         objectName: "congratsModal"
         z: 3
         containerItem: container
-        content: CongratsView {
-            id: congrats
+    }
+
+    // Made when a level is first won, so its animation is read and starts only then.
+    Component {
+        id: congratsCard
+        CongratsView {
             objectName: "congratsView"
             level: container.controller ? container.controller.congratsLevel : "bronze"
             onCloseRequested: modal.dismiss(function() {
@@ -107,7 +111,11 @@ Rectangle {
         function onLivesChanged() { livesView.update() }
         function onFlipRequested() { flipAnimation.restart() }
         function onClearScratchPad() { scratchPad.clearDrawing() }
-        function onCongratsRequested() { modal.show() }
+        function onCongratsRequested() {
+            if (!modal.content)
+                modal.content = congratsCard.createObject(modal)
+            modal.show()
+        }
     }
 
     Component.onCompleted: {

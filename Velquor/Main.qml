@@ -38,30 +38,39 @@ Window {
         onActivated: window.goBack()
     }
 
+    // A route that starts deeper than the subjects screen puts both on the stack, but only the
+    // top screen is made now: the stack makes the subjects screen when it is popped to.
+    function pushScreen(component, properties, operation) {
+        if (stack.empty)
+            stack.push([subjectsScreen, component, properties], operation)
+        else
+            stack.push(component, properties, operation)
+    }
+
     function openChapter(subject, chapter, operation) {
-        stack.push(variationsScreen, { "model": app.variationsModel(subject, chapter) },
-                   operation)
+        window.pushScreen(variationsScreen, { "model": app.variationsModel(subject, chapter) },
+                          operation)
     }
 
     function openInfo(operation) {
-        stack.push(infoScreen, { "info": app.infoController() }, operation)
+        window.pushScreen(infoScreen, { "info": app.infoController() }, operation)
     }
 
     function openLeaderboard(operation) {
-        stack.push(leaderboardScreen, {}, operation)
+        window.pushScreen(leaderboardScreen, {}, operation)
     }
 
     function openVideo(key, operation) {
         const lesson = app.videoLesson(key)
         if (lesson)
-            stack.push(videoLessonScreen, { "lesson": lesson }, operation)
+            window.pushScreen(videoLessonScreen, { "lesson": lesson }, operation)
     }
 
     function openPractice(key, subjectColor, operation) {
         const controller = app.practiceController(key)
         if (controller)
-            stack.push(practiceScreen, { "controller": controller, "subjectColor": subjectColor },
-                       operation)
+            window.pushScreen(practiceScreen, { "controller": controller,
+                                                 "subjectColor": subjectColor }, operation)
     }
 
     function openExplanation(controller, operation) {
@@ -89,7 +98,7 @@ Window {
         anchors.top: parent.top
         anchors.bottom: mathKeyboard.top
         focus: true
-        initialItem: subjectsScreen
+        initialItem: window.app.initialScreen === "subjects" ? subjectsScreen : undefined
 
         // Under an open sheet or prompt the screens are not there for assistive technology.
         AccessibleScope.hidden: window.sheetOpen
