@@ -17,13 +17,17 @@ Item {
     Accessible.ignored: true
 
     Text {
+        // The icon font is read when a glyph is first shown, not for the prompts that wait
+        // hidden from start-up on.
+        readonly property bool shown: root.visible && root.glyph !== ""
+
         anchors.centerIn: parent
         // Rasterised by the font engine with every scene graph backend, so the glyph looks the
         // same on screen as offscreen.
         renderType: Text.NativeRendering
-        font.family: Ionicons.fontFamily
+        font.family: shown ? Ionicons.fontFamily : ""
         font.pixelSize: Math.max(1, Math.round(root.size))
         color: root.color
-        text: Ionicons.character(root.glyph)
+        text: shown ? Ionicons.character(root.glyph) : ""
     }
 }
