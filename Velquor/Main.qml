@@ -327,5 +327,8 @@ Window {
                          T.StackView.Immediate)
             break
         }
+        // A route whose screen could not be made leaves the subjects screen.
+        if (stack.empty)
+            stack.push(subjectsScreen, {}, T.StackView.Immediate)
     }
 }
