@@ -93,17 +93,19 @@ Rectangle {
         containerItem: container
     }
 
-    // Made when a level is first won, so its animation is read and starts only then.
-    Component {
-        id: congratsCard
-        CongratsView {
-            objectName: "congratsView"
-            level: container.controller ? container.controller.congratsLevel : "bronze"
-            onCloseRequested: modal.dismiss(function() {
-                if (container.controller)
-                    container.controller.congratulationClosed()
-            })
-        }
+    // Made when a level is first won, so its animation is read and starts only then; named by
+    // address, so start-up reads neither the card nor the animation player.
+    function makeCongratsCard() {
+        const card = Qt.createComponent("CongratsView.qml").createObject(modal, {
+            "objectName": "congratsView",
+            "level": Qt.binding(() => container.controller ? container.controller.congratsLevel
+                                                           : "bronze")
+        })
+        card.closeRequested.connect(() => modal.dismiss(function() {
+            if (container.controller)
+                container.controller.congratulationClosed()
+        }))
+        return card
     }
 
     Connections {
@@ -113,7 +115,7 @@ Rectangle {
         function onClearScratchPad() { scratchPad.clearDrawing() }
         function onCongratsRequested() {
             if (!modal.content)
-                modal.content = congratsCard.createObject(modal)
+                modal.content = container.makeCongratsCard()
             modal.show()
         }
     }
