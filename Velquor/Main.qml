@@ -17,8 +17,9 @@ Window {
     title: "Quennet"
     color: Theme.systemBackground
 
-    readonly property var sheets: [alertBox, timePicker, signInSheet, permissionPrompt,
-                                   ratingPrompt]
+    // The time picker is absent until first asked for.
+    readonly property var sheets: [alertBox, timePicker.item, signInSheet, permissionPrompt,
+                                   ratingPrompt].filter(sheet => sheet)
     readonly property bool sheetOpen: sheets.some(sheet => sheet.open)
 
     // Back from the keyboard: an open sheet answers first (a prompt that needs an answer keeps
@@ -166,8 +167,9 @@ Window {
             onSignInWanted: window.app.leaderboard.requestSignIn()
             onAlert: (title, message) => alertBox.show(title, message)
             onTimePickerWanted: {
-                timePicker.info = infoPage.info
-                timePicker.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
+                timePicker.active = true
+                timePicker.item.info = infoPage.info
+                timePicker.item.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
             }
         }
     }
@@ -268,12 +270,18 @@ Window {
         leaderboard: window.app.leaderboard
     }
 
-    TimePicker {
+    // Made when first asked for: its wheels are many items, and most runs never open it.
+    Loader {
         id: timePicker
-        onDone: (hour, minute) => {
-            open = false
-            if (info)
-                info.chooseRemindAt(hour, minute)
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: TimePicker {
+            onDone: (hour, minute) => {
+                open = false
+                if (info)
+                    info.chooseRemindAt(hour, minute)
+            }
         }
     }
 

@@ -289,14 +289,16 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY(showsScreen(*screen, "infoScreen"));
         auto* remindAt = visibleItem(*screen, "infoRow:remindAt");
-        auto* picker = child(screen->contentItem(), "timePicker");
+        // The picker is made when first opened.
+        const auto picker = [&] { return child(screen->contentItem(), "timePicker"); };
+        const auto pickerOpen = [&] { return picker() && picker()->property("open").toBool(); };
 
         // Off: grey, and a tap opens nothing.
         QVERIFY(!remindAt->property("active").toBool());
         QCOMPARE(child(remindAt, "rowText")->property("color").value<QColor>(),
                  UiKit::Theme::instance()->secondaryLabel());
         screen->click(remindAt);
-        QVERIFY(!picker->property("open").toBool());
+        QVERIFY(!pickerOpen());
 
         // On: asks once whether reminders may be shown, and the row comes alive at once.
         screen->click(visibleItem(*screen, "dailyReminderSwitch"));
@@ -314,18 +316,18 @@ private slots:
 
         // Half past seven in the morning.
         screen->click(remindAt);
-        QVERIFY(picker->property("open").toBool());
-        QCOMPARE(child(picker, "hourWheel")->property("value").toInt(), 18);
-        child(picker, "hourWheel")->setProperty("value", 7);
-        child(picker, "minuteWheel")->setProperty("value", 30);
+        QVERIFY(pickerOpen());
+        QCOMPARE(child(picker(), "hourWheel")->property("value").toInt(), 18);
+        child(picker(), "hourWheel")->setProperty("value", 7);
+        child(picker(), "minuteWheel")->setProperty("value", 30);
         const QString shortTime = QString::fromStdString(Common::formatShortTime({7, 30}));
-        QCOMPARE(text(child(picker, "timePickerReading")), shortTime);
+        QCOMPARE(text(child(picker(), "timePickerReading")), shortTime);
         screen->save("time-picker-light");
         UiKit::Theme::instance()->setDark(true);
         screen->save("time-picker-dark");
         UiKit::Theme::instance()->setDark(false);
-        screen->click(child(picker, "timePickerDone"));
-        QVERIFY(!picker->property("open").toBool());
+        screen->click(child(picker(), "timePickerDone"));
+        QVERIFY(!pickerOpen());
 
         QCOMPARE(app.context->notificationModel()->remindAt(), std::string("07:30"));
         QCOMPARE(text(child(remindAt, "rowText")), "Remind at: <b>" + shortTime + "</b>");
