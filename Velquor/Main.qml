@@ -17,8 +17,8 @@ Window {
     title: "Quennet"
     color: Theme.systemBackground
 
-    // The time picker is absent until first asked for.
-    readonly property var sheets: [alertBox, timePicker.item, signInSheet, permissionPrompt,
+    // The sign-in sheet and the time picker are absent until first asked for.
+    readonly property var sheets: [alertBox, timePicker.item, signInSheet.item, permissionPrompt,
                                    ratingPrompt].filter(sheet => sheet)
     readonly property bool sheetOpen: sheets.some(sheet => sheet.open)
 
@@ -247,7 +247,10 @@ Window {
     Connections {
         target: window.app.leaderboard
         function onLeaderboardRequested() { window.openLeaderboard(T.StackView.PushTransition) }
-        function onSignInRequested() { signInSheet.show() }
+        function onSignInRequested() {
+            signInSheet.active = true
+            signInSheet.item.show()
+        }
     }
 
     Connections {
@@ -265,12 +268,18 @@ Window {
         function onNotificationAuthorizationRequested() { permissionPrompt.open = true }
     }
 
-    SignInSheet {
+    // These two are made when first asked for: most runs never open them, and the picker's
+    // wheels are many items.
+    Loader {
         id: signInSheet
-        leaderboard: window.app.leaderboard
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: SignInSheet {
+            leaderboard: window.app.leaderboard
+        }
     }
 
-    // Made when first asked for: its wheels are many items, and most runs never open it.
     Loader {
         id: timePicker
         anchors.fill: parent

@@ -182,7 +182,8 @@ private slots:
         }
         auto again = app.open({});
         QVERIFY(again);
-        QVERIFY(!child(again->contentItem(), "signInSheet")->property("open").toBool());
+        const auto* sheetAgain = child(again->contentItem(), "signInSheet");
+        QVERIFY(!sheetAgain || !sheetAgain->property("open").toBool());
     }
 
     void leaderboardRowComesAliveAfterSignInWithoutReopening() {
