@@ -17,9 +17,9 @@ Window {
     title: "Quennet"
     color: Theme.systemBackground
 
-    // The sign-in sheet and the time picker are absent until first asked for.
-    readonly property var sheets: [alertBox, timePicker.item, signInSheet.item, permissionPrompt,
-                                   ratingPrompt].filter(sheet => sheet)
+    // Each is made when first asked for: most runs open none of them.
+    readonly property var sheets: [alertBox.item, timePicker.item, signInSheet.item,
+                                   permissionPrompt.item, ratingPrompt.item].filter(sheet => sheet)
     readonly property bool sheetOpen: sheets.some(sheet => sheet.open)
 
     // Back from the keyboard: an open sheet answers first (a prompt that needs an answer keeps
@@ -165,7 +165,10 @@ Window {
             app: window.app
             onBack: stack.pop()
             onSignInWanted: window.app.leaderboard.requestSignIn()
-            onAlert: (title, message) => alertBox.show(title, message)
+            onAlert: (title, message) => {
+                alertBox.active = true
+                alertBox.item.show(title, message)
+            }
             onTimePickerWanted: {
                 timePicker.active = true
                 timePicker.item.info = infoPage.info
@@ -264,12 +267,18 @@ Window {
 
     Connections {
         target: window.app.prompts
-        function onReviewPromptRequested() { ratingPrompt.open = true }
-        function onNotificationAuthorizationRequested() { permissionPrompt.open = true }
+        function onReviewPromptRequested() {
+            ratingPrompt.active = true
+            ratingPrompt.item.open = true
+        }
+        function onNotificationAuthorizationRequested() {
+            permissionPrompt.active = true
+            permissionPrompt.item.open = true
+        }
     }
 
-    // These two are made when first asked for: most runs never open them, and the picker's
-    // wheels are many items.
+    // The sheets and prompts are made when first asked for: most runs open none of them, and
+    // the picker's wheels are many items.
     Loader {
         id: signInSheet
         anchors.fill: parent
@@ -294,31 +303,45 @@ Window {
         }
     }
 
-    ChoicePrompt {
+    Loader {
         id: permissionPrompt
-        objectName: "notificationPermissionPrompt"
-        glyph: "iosBellOutline"
-        title: "Allow reminders?"
-        message: "Quennet would like to remind you to practise once a day, at the time you choose."
-        acceptText: "Allow"
-        declineText: "Don't allow"
-        onAccepted: window.app.prompts.answerNotificationAuthorization(true)
-        onDeclined: window.app.prompts.answerNotificationAuthorization(false)
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: ChoicePrompt {
+            objectName: "notificationPermissionPrompt"
+            glyph: "iosBellOutline"
+            title: "Allow reminders?"
+            message: "Quennet would like to remind you to practise once a day, at the time you choose."
+            acceptText: "Allow"
+            declineText: "Don't allow"
+            onAccepted: window.app.prompts.answerNotificationAuthorization(true)
+            onDeclined: window.app.prompts.answerNotificationAuthorization(false)
+        }
     }
 
-    ChoicePrompt {
+    Loader {
         id: ratingPrompt
-        objectName: "ratingPrompt"
-        glyph: "iosStar"
-        title: "Enjoying Quennet?"
-        message: "Your platinum trophies are piling up! If Quennet helps you practise, a rating in the store helps others find it."
-        acceptText: "Rate Quennet"
-        declineText: "Not now"
-        onAccepted: window.app.prompts.rateNow()
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: ChoicePrompt {
+            objectName: "ratingPrompt"
+            glyph: "iosStar"
+            title: "Enjoying Quennet?"
+            message: "Your platinum trophies are piling up! If Quennet helps you practise, a rating in the store helps others find it."
+            acceptText: "Rate Quennet"
+            declineText: "Not now"
+            onAccepted: window.app.prompts.rateNow()
+        }
     }
 
-    AlertBox {
+    Loader {
         id: alertBox
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: AlertBox {}
     }
 
     Component.onCompleted: {

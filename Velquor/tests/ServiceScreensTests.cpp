@@ -229,7 +229,8 @@ private slots:
         const auto clickRow = [&](const QString& name) {
             screen->click(visibleItem(*screen, "infoRow:" + name));
         };
-        auto* alert = child(screen->contentItem(), "alertBox");
+        // The alert is made when first shown.
+        const auto alert = [&] { return child(screen->contentItem(), "alertBox"); };
 
         clickRow("YouTube channel");
         QVERIFY(app.lastEvent("open_youtube_channel_info"));
@@ -238,9 +239,9 @@ private slots:
         clickRow("Share this application");
         QVERIFY(app.lastEvent("share_app"));
         QCOMPARE(app.desktop->copied.back(), link(Platform::Link::appStorePage).toString());
-        QVERIFY(alert->property("open").toBool());
-        QCOMPARE(alert->property("title").toString(), QStringLiteral("Link copied"));
-        screen->click(child(alert, "alertOk"));
+        QVERIFY(alert() && alert()->property("open").toBool());
+        QCOMPARE(alert()->property("title").toString(), QStringLiteral("Link copied"));
+        screen->click(child(alert(), "alertOk"));
 
         const auto eventsBefore = app.eventNames().size();
         clickRow("Rate and review");
@@ -266,7 +267,7 @@ private slots:
         QVERIFY(QUrlQuery(mail)
                     .queryItemValue("subject", QUrl::FullyDecoded)
                     .startsWith("\"Quennet Problems\" feedback "));
-        QVERIFY(!alert->property("open").toBool());
+        QVERIFY(!alert()->property("open").toBool());
     }
 
     void noMailHandlerSaysEmailCannotBeSent() {
@@ -347,12 +348,17 @@ private slots:
         App app;
         auto screen = app.open({});
         QVERIFY(screen);
-        auto* prompt = child(screen->contentItem(), "ratingPrompt");
+        // The prompt is made when first asked for.
+        const auto promptOpen = [&] {
+            auto* prompt = child(screen->contentItem(), "ratingPrompt");
+            return prompt && prompt->property("open").toBool();
+        };
         QVERIFY(!app.context->requestReviewIfNeeded());
         QVERIFY(!app.context->requestReviewIfNeeded());
-        QVERIFY(!prompt->property("open").toBool());
+        QVERIFY(!promptOpen());
         QVERIFY(app.context->requestReviewIfNeeded());
-        QVERIFY(prompt->property("open").toBool());
+        QVERIFY(promptOpen());
+        auto* prompt = child(screen->contentItem(), "ratingPrompt");
         QVERIFY(app.lastEvent("review_request"));
         screen->save("rating-prompt-light");
         UiKit::Theme::instance()->setDark(true);
