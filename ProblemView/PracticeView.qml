@@ -91,15 +91,21 @@ Rectangle {
         objectName: "congratsModal"
         z: 3
         containerItem: container
-        content: CongratsView {
-            id: congrats
-            objectName: "congratsView"
-            level: container.controller ? container.controller.congratsLevel : "bronze"
-            onCloseRequested: modal.dismiss(function() {
-                if (container.controller)
-                    container.controller.congratulationClosed()
-            })
-        }
+    }
+
+    // Made when a level is first won, so its animation is read and starts only then; named by
+    // address, so start-up reads neither the card nor the animation player.
+    function makeCongratsCard() {
+        const card = Qt.createComponent("CongratsView.qml").createObject(modal, {
+            "objectName": "congratsView",
+            "level": Qt.binding(() => container.controller ? container.controller.congratsLevel
+                                                           : "bronze")
+        })
+        card.closeRequested.connect(() => modal.dismiss(function() {
+            if (container.controller)
+                container.controller.congratulationClosed()
+        }))
+        return card
     }
 
     Connections {
@@ -107,7 +113,11 @@ Rectangle {
         function onLivesChanged() { livesView.update() }
         function onFlipRequested() { flipAnimation.restart() }
         function onClearScratchPad() { scratchPad.clearDrawing() }
-        function onCongratsRequested() { modal.show() }
+        function onCongratsRequested() {
+            if (!modal.content)
+                modal.content = container.makeCongratsCard()
+            modal.show()
+        }
     }
 
     Component.onCompleted: {

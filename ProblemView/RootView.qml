@@ -45,16 +45,23 @@ Item {
         }
     }
 
-    // Made afresh for each answer, so every answer plays its animation from the start.
+    // Made afresh for each answer, so every answer plays its animation from the start. Named by
+    // address, so the animation player is read with the first answer, not at start-up.
     Loader {
+        id: feedbackAnimation
         anchors.centerIn: card
         height: Math.min(400, card.height)
         width: card.width
-        active: root.feedback !== ""
-        sourceComponent: LottieView {
-            objectName: "feedbackAnimation"
-            name: root.feedback === "correct" ? "8808-correct-animation"
-                                              : "8801-wrong-wiggly-animation"
+    }
+    onFeedbackChanged: {
+        if (feedback === "") {
+            feedbackAnimation.source = ""
+            return
         }
+        feedbackAnimation.setSource("LottieView.qml", {
+            "objectName": "feedbackAnimation",
+            "name": feedback === "correct" ? "8808-correct-animation"
+                                           : "8801-wrong-wiggly-animation"
+        })
     }
 }

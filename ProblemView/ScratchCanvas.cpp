@@ -387,6 +387,20 @@ void ScratchCanvas::paint(QPainter* painter) {
     painter->restore();
 }
 
+// The pad stays hidden until it is first shown: until then it gets no texture, so the first
+// frame of the practice screen does not fill three screens of image for nothing.
+QSGNode* ScratchCanvas::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
+    if (!oldNode && !isVisible())
+        return nullptr;
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
+}
+
+void ScratchCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
+}
+
 void ScratchCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {

@@ -139,6 +139,8 @@ protected:
     void touchUngrabEvent() override;
     void mouseUngrabEvent() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void begin(QPointF at, double pressure, bool hasPressure);

@@ -16,14 +16,26 @@ Item {
     implicitHeight: 40
     Accessible.ignored: true
 
+    QtObject {
+        id: d
+        // Set once the screen around is complete: a hidden prompt's glyph looks visible while
+        // it is being made.
+        property bool complete: false
+    }
+    Component.onCompleted: d.complete = true
+
     Text {
+        // The icon font is read when a glyph is first shown, not for the prompts that wait
+        // hidden from start-up on. (Adding a font makes the window lay out all its text anew.)
+        readonly property bool shown: d.complete && root.visible && root.glyph !== ""
+
         anchors.centerIn: parent
         // Rasterised by the font engine with every scene graph backend, so the glyph looks the
         // same on screen as offscreen.
         renderType: Text.NativeRendering
-        font.family: Ionicons.fontFamily
+        font.family: shown ? Ionicons.fontFamily : ""
         font.pixelSize: Math.max(1, Math.round(root.size))
         color: root.color
-        text: Ionicons.character(root.glyph)
+        text: shown ? Ionicons.character(root.glyph) : ""
     }
 }

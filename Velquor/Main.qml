@@ -17,8 +17,9 @@ Window {
     title: "Quennet"
     color: Theme.systemBackground
 
-    readonly property var sheets: [alertBox, timePicker, signInSheet, permissionPrompt,
-                                   ratingPrompt]
+    // Each is made when first asked for: most runs open none of them.
+    readonly property var sheets: [alertBox.item, timePicker.item, signInSheet.item,
+                                   permissionPrompt.item, ratingPrompt.item].filter(sheet => sheet)
     readonly property bool sheetOpen: sheets.some(sheet => sheet.open)
 
     // Back from the keyboard: an open sheet answers first (a prompt that needs an answer keeps
@@ -38,30 +39,39 @@ Window {
         onActivated: window.goBack()
     }
 
+    // A route that starts deeper than the subjects screen puts both on the stack, but only the
+    // top screen is made now: the stack makes the subjects screen when it is popped to.
+    function pushScreen(component, properties, operation) {
+        if (stack.empty)
+            stack.push([subjectsScreen, component, properties], operation)
+        else
+            stack.push(component, properties, operation)
+    }
+
     function openChapter(subject, chapter, operation) {
-        stack.push(variationsScreen, { "model": app.variationsModel(subject, chapter) },
-                   operation)
+        window.pushScreen(variationsScreen, { "model": app.variationsModel(subject, chapter) },
+                          operation)
     }
 
     function openInfo(operation) {
-        stack.push(infoScreen, { "info": app.infoController() }, operation)
+        window.pushScreen(infoScreen, { "info": app.infoController() }, operation)
     }
 
     function openLeaderboard(operation) {
-        stack.push(leaderboardScreen, {}, operation)
+        window.pushScreen(leaderboardScreen, {}, operation)
     }
 
     function openVideo(key, operation) {
         const lesson = app.videoLesson(key)
         if (lesson)
-            stack.push(videoLessonScreen, { "lesson": lesson }, operation)
+            window.pushScreen(videoLessonScreen, { "lesson": lesson }, operation)
     }
 
     function openPractice(key, subjectColor, operation) {
         const controller = app.practiceController(key)
         if (controller)
-            stack.push(practiceScreen, { "controller": controller, "subjectColor": subjectColor },
-                       operation)
+            window.pushScreen(practiceScreen, { "controller": controller,
+                                                 "subjectColor": subjectColor }, operation)
     }
 
     function openExplanation(controller, operation) {
@@ -89,7 +99,7 @@ Window {
         anchors.top: parent.top
         anchors.bottom: mathKeyboard.top
         focus: true
-        initialItem: subjectsScreen
+        initialItem: window.app.initialScreen === "subjects" ? subjectsScreen : undefined
 
         // Under an open sheet or prompt the screens are not there for assistive technology.
         AccessibleScope.hidden: window.sheetOpen
@@ -155,10 +165,14 @@ Window {
             app: window.app
             onBack: stack.pop()
             onSignInWanted: window.app.leaderboard.requestSignIn()
-            onAlert: (title, message) => alertBox.show(title, message)
+            onAlert: (title, message) => {
+                alertBox.active = true
+                alertBox.item.show(title, message)
+            }
             onTimePickerWanted: {
-                timePicker.info = infoPage.info
-                timePicker.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
+                timePicker.active = true
+                timePicker.item.info = infoPage.info
+                timePicker.item.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
             }
         }
     }
@@ -236,7 +250,10 @@ Window {
     Connections {
         target: window.app.leaderboard
         function onLeaderboardRequested() { window.openLeaderboard(T.StackView.PushTransition) }
-        function onSignInRequested() { signInSheet.show() }
+        function onSignInRequested() {
+            signInSheet.active = true
+            signInSheet.item.show()
+        }
     }
 
     Connections {
@@ -250,49 +267,81 @@ Window {
 
     Connections {
         target: window.app.prompts
-        function onReviewPromptRequested() { ratingPrompt.open = true }
-        function onNotificationAuthorizationRequested() { permissionPrompt.open = true }
-    }
-
-    SignInSheet {
-        id: signInSheet
-        leaderboard: window.app.leaderboard
-    }
-
-    TimePicker {
-        id: timePicker
-        onDone: (hour, minute) => {
-            open = false
-            if (info)
-                info.chooseRemindAt(hour, minute)
+        function onReviewPromptRequested() {
+            ratingPrompt.active = true
+            ratingPrompt.item.open = true
+        }
+        function onNotificationAuthorizationRequested() {
+            permissionPrompt.active = true
+            permissionPrompt.item.open = true
         }
     }
 
-    ChoicePrompt {
+    // The sheets and prompts are made when first asked for: most runs open none of them, and
+    // the picker's wheels are many items.
+    Loader {
+        id: signInSheet
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: SignInSheet {
+            leaderboard: window.app.leaderboard
+        }
+    }
+
+    Loader {
+        id: timePicker
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: TimePicker {
+            onDone: (hour, minute) => {
+                open = false
+                if (info)
+                    info.chooseRemindAt(hour, minute)
+            }
+        }
+    }
+
+    Loader {
         id: permissionPrompt
-        objectName: "notificationPermissionPrompt"
-        glyph: "iosBellOutline"
-        title: "Allow reminders?"
-        message: "Quennet would like to remind you to practise once a day, at the time you choose."
-        acceptText: "Allow"
-        declineText: "Don't allow"
-        onAccepted: window.app.prompts.answerNotificationAuthorization(true)
-        onDeclined: window.app.prompts.answerNotificationAuthorization(false)
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: ChoicePrompt {
+            objectName: "notificationPermissionPrompt"
+            glyph: "iosBellOutline"
+            title: "Allow reminders?"
+            message: "Quennet would like to remind you to practise once a day, at the time you choose."
+            acceptText: "Allow"
+            declineText: "Don't allow"
+            onAccepted: window.app.prompts.answerNotificationAuthorization(true)
+            onDeclined: window.app.prompts.answerNotificationAuthorization(false)
+        }
     }
 
-    ChoicePrompt {
+    Loader {
         id: ratingPrompt
-        objectName: "ratingPrompt"
-        glyph: "iosStar"
-        title: "Enjoying Quennet?"
-        message: "Your platinum trophies are piling up! If Quennet helps you practise, a rating in the store helps others find it."
-        acceptText: "Rate Quennet"
-        declineText: "Not now"
-        onAccepted: window.app.prompts.rateNow()
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: ChoicePrompt {
+            objectName: "ratingPrompt"
+            glyph: "iosStar"
+            title: "Enjoying Quennet?"
+            message: "Your platinum trophies are piling up! If Quennet helps you practise, a rating in the store helps others find it."
+            acceptText: "Rate Quennet"
+            declineText: "Not now"
+            onAccepted: window.app.prompts.rateNow()
+        }
     }
 
-    AlertBox {
+    Loader {
         id: alertBox
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: AlertBox {}
     }
 
     Component.onCompleted: {
@@ -318,5 +367,8 @@ Window {
                          T.StackView.Immediate)
             break
         }
+        // A route whose screen could not be made leaves the subjects screen.
+        if (stack.empty)
+            stack.push(subjectsScreen, {}, T.StackView.Immediate)
     }
 }

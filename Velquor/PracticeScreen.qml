@@ -111,7 +111,10 @@ Rectangle {
                 objectName: "exitButton"
                 symbol: "xmark"
                 label: "Exit"
-                onClicked: exitPrompt.open = true
+                onClicked: {
+                    exitPrompt.active = true
+                    exitPrompt.item.open = true
+                }
             },
             Rectangle {
                 id: padToggle
@@ -217,14 +220,20 @@ Rectangle {
         subjectColor: screen.subjectColor
     }
 
-    ChoicePrompt {
+    // Made when first asked for.
+    Loader {
         id: exitPrompt
-        objectName: "exitPrompt"
-        title: "Exit"
-        message: "Do you want to exit?"
-        declineText: "No"
-        acceptText: "Yes"
-        onAccepted: screen.back()
+        anchors.fill: parent
+        z: 100
+        active: false
+        sourceComponent: ChoicePrompt {
+            objectName: "exitPrompt"
+            title: "Exit"
+            message: "Do you want to exit?"
+            declineText: "No"
+            acceptText: "Yes"
+            onAccepted: screen.back()
+        }
     }
 
     function toggleScratchPad() {

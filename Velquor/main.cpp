@@ -18,10 +18,15 @@
 #include "common/types/SettingsKeys.h"
 #include "ui-kit/Theme.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -121,6 +126,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("ostrel"));
     AnimView::installEngineBackends();
 
+    // The engine reads the screens' QML (imports, plugins, compiled units) on its loader
+    // thread; started now, that runs while the services are wired and the fonts are read below.
+    const QUrl mainScreen(QStringLiteral("qrc:/Velquor/Main.qml"));
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    Velquor::addModuleImportPath(*engine);
+    new QQmlComponent(engine.get(), mainScreen, QQmlComponent::Asynchronous, engine.get());
+
     const auto located = options.dataDir
                              ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))
                              : Platform::AppPaths::standard();
@@ -179,20 +191,25 @@ int main(int argc, char* argv[]) {
     platform.offerSignIn = !options.screenshot && !options.exitAfterFirstFrame;
     platform.problemSeed = options.seed;
     Velquor::AppController controller(context, options.route, std::move(platform));
+    // The screens go before the services and the controller they show.
+    const auto screensFirst = qScopeGuard([&engine] { engine.reset(); });
+
+    // The system's font list and the interface font, which the first text needs anyway, read
+    // while the loader thread is busy with the QML.
+    QFontDatabase::families();
+    QFontMetricsF(QGuiApplication::font()).height();
 
     const Velquor::WindowSize size =
         options.size.value_or(Velquor::WindowSize{defaultWidth, defaultHeight});
-    QQmlApplicationEngine engine;
-    Velquor::addModuleImportPath(engine);
-    engine.setInitialProperties({
+    engine->setInitialProperties({
         {QStringLiteral("app"), QVariant::fromValue(&controller)},
         {QStringLiteral("width"), size.width},
         {QStringLiteral("height"), size.height},
     });
-    engine.load(QUrl(QStringLiteral("qrc:/Velquor/Main.qml")));
-    auto* window = engine.rootObjects().isEmpty()
+    engine->load(mainScreen);
+    auto* window = engine->rootObjects().isEmpty()
                        ? nullptr
-                       : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+                       : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     if (!window) {
         std::fprintf(stderr, "quennet: the main screen could not be loaded\n");
         return 1;

@@ -163,6 +163,8 @@ private slots:
                  std::optional<std::string>("bronze"));
         QCOMPARE(controller->congratsLevel(), QStringLiteral("bronze"));
         QTRY_VERIFY(!screen.items("continueButton").isEmpty());
+        QCOMPARE(text(screen.items("congratsText").value(0)),
+                 QStringLiteral("Congratulations, you won a Bronze trophy!"));
         screen.save("practice-congrats");
         screen.click(screen.items("continueButton").value(0));
         // The card fades out on the real clock, then the run plays for silver.

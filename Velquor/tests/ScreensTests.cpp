@@ -115,6 +115,25 @@ private slots:
                      QStringLiteral("1 "));
     }
 
+    // A route past the subjects screen still has it below: back shows it, up to date.
+    void backFromADeepRouteShowsTheSubjectsScreen() {
+        Installation installation;
+        auto context = installation.context();
+        Screen screen(context, {"Fraction", "Simplify"});
+        QVERIFY(screen.shown());
+        QVERIFY(!screen.items("variationsScreen").isEmpty());
+        auto* stack = child(screen.contentItem(), "navigationStack");
+        QCOMPARE(stack->property("depth").toInt(), 2);
+
+        context->problemLevels().setLevel("Fraction.Simplify.up to 20", "bronze");
+        screen.click(screen.items("backButton").value(0));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QTRY_VERIFY(!screen.items("subjectCard:Fraction").isEmpty());
+        QTRY_COMPARE(text(child(screen.items("tally:bronze").value(0), "count")),
+                     QStringLiteral("1 "));
+        QTRY_VERIFY(screen.items("variationsScreen").isEmpty());
+    }
+
     void variationsScreenShowsCardsTrophiesAndMarks() {
         Installation installation;
         auto context = installation.context();

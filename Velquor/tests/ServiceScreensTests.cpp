@@ -182,7 +182,8 @@ private slots:
         }
         auto again = app.open({});
         QVERIFY(again);
-        QVERIFY(!child(again->contentItem(), "signInSheet")->property("open").toBool());
+        const auto* sheetAgain = child(again->contentItem(), "signInSheet");
+        QVERIFY(!sheetAgain || !sheetAgain->property("open").toBool());
     }
 
     void leaderboardRowComesAliveAfterSignInWithoutReopening() {
@@ -228,7 +229,8 @@ private slots:
         const auto clickRow = [&](const QString& name) {
             screen->click(visibleItem(*screen, "infoRow:" + name));
         };
-        auto* alert = child(screen->contentItem(), "alertBox");
+        // The alert is made when first shown.
+        const auto alert = [&] { return child(screen->contentItem(), "alertBox"); };
 
         clickRow("YouTube channel");
         QVERIFY(app.lastEvent("open_youtube_channel_info"));
@@ -237,9 +239,9 @@ private slots:
         clickRow("Share this application");
         QVERIFY(app.lastEvent("share_app"));
         QCOMPARE(app.desktop->copied.back(), link(Platform::Link::appStorePage).toString());
-        QVERIFY(alert->property("open").toBool());
-        QCOMPARE(alert->property("title").toString(), QStringLiteral("Link copied"));
-        screen->click(child(alert, "alertOk"));
+        QVERIFY(alert() && alert()->property("open").toBool());
+        QCOMPARE(alert()->property("title").toString(), QStringLiteral("Link copied"));
+        screen->click(child(alert(), "alertOk"));
 
         const auto eventsBefore = app.eventNames().size();
         clickRow("Rate and review");
@@ -265,7 +267,7 @@ private slots:
         QVERIFY(QUrlQuery(mail)
                     .queryItemValue("subject", QUrl::FullyDecoded)
                     .startsWith("\"Quennet Problems\" feedback "));
-        QVERIFY(!alert->property("open").toBool());
+        QVERIFY(!alert()->property("open").toBool());
     }
 
     void noMailHandlerSaysEmailCannotBeSent() {
@@ -289,14 +291,16 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY(showsScreen(*screen, "infoScreen"));
         auto* remindAt = visibleItem(*screen, "infoRow:remindAt");
-        auto* picker = child(screen->contentItem(), "timePicker");
+        // The picker is made when first opened.
+        const auto picker = [&] { return child(screen->contentItem(), "timePicker"); };
+        const auto pickerOpen = [&] { return picker() && picker()->property("open").toBool(); };
 
         // Off: grey, and a tap opens nothing.
         QVERIFY(!remindAt->property("active").toBool());
         QCOMPARE(child(remindAt, "rowText")->property("color").value<QColor>(),
                  UiKit::Theme::instance()->secondaryLabel());
         screen->click(remindAt);
-        QVERIFY(!picker->property("open").toBool());
+        QVERIFY(!pickerOpen());
 
         // On: asks once whether reminders may be shown, and the row comes alive at once.
         screen->click(visibleItem(*screen, "dailyReminderSwitch"));
@@ -314,18 +318,18 @@ private slots:
 
         // Half past seven in the morning.
         screen->click(remindAt);
-        QVERIFY(picker->property("open").toBool());
-        QCOMPARE(child(picker, "hourWheel")->property("value").toInt(), 18);
-        child(picker, "hourWheel")->setProperty("value", 7);
-        child(picker, "minuteWheel")->setProperty("value", 30);
+        QVERIFY(pickerOpen());
+        QCOMPARE(child(picker(), "hourWheel")->property("value").toInt(), 18);
+        child(picker(), "hourWheel")->setProperty("value", 7);
+        child(picker(), "minuteWheel")->setProperty("value", 30);
         const QString shortTime = QString::fromStdString(Common::formatShortTime({7, 30}));
-        QCOMPARE(text(child(picker, "timePickerReading")), shortTime);
+        QCOMPARE(text(child(picker(), "timePickerReading")), shortTime);
         screen->save("time-picker-light");
         UiKit::Theme::instance()->setDark(true);
         screen->save("time-picker-dark");
         UiKit::Theme::instance()->setDark(false);
-        screen->click(child(picker, "timePickerDone"));
-        QVERIFY(!picker->property("open").toBool());
+        screen->click(child(picker(), "timePickerDone"));
+        QVERIFY(!pickerOpen());
 
         QCOMPARE(app.context->notificationModel()->remindAt(), std::string("07:30"));
         QCOMPARE(text(child(remindAt, "rowText")), "Remind at: <b>" + shortTime + "</b>");
@@ -344,12 +348,17 @@ private slots:
         App app;
         auto screen = app.open({});
         QVERIFY(screen);
-        auto* prompt = child(screen->contentItem(), "ratingPrompt");
+        // The prompt is made when first asked for.
+        const auto promptOpen = [&] {
+            auto* prompt = child(screen->contentItem(), "ratingPrompt");
+            return prompt && prompt->property("open").toBool();
+        };
         QVERIFY(!app.context->requestReviewIfNeeded());
         QVERIFY(!app.context->requestReviewIfNeeded());
-        QVERIFY(!prompt->property("open").toBool());
+        QVERIFY(!promptOpen());
         QVERIFY(app.context->requestReviewIfNeeded());
-        QVERIFY(prompt->property("open").toBool());
+        QVERIFY(promptOpen());
+        auto* prompt = child(screen->contentItem(), "ratingPrompt");
         QVERIFY(app.lastEvent("review_request"));
         screen->save("rating-prompt-light");
         UiKit::Theme::instance()->setDark(true);
