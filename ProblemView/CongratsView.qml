@@ -10,6 +10,11 @@ Rectangle {
     property string level: "bronze"
     signal closeRequested()
 
+    // The card takes the keyboard as it shows: Return or Space continues.
+    function focusContinue() {
+        continueButton.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     readonly property string text: "Congratulations, you won a "
                                    + level.charAt(0).toUpperCase() + level.slice(1) + " trophy!"
     readonly property string animationName: level === "platinum"
@@ -49,9 +54,16 @@ Rectangle {
             implicitWidth: Math.max(Theme.minimumTouchTarget, title.implicitWidth + 24)
             implicitHeight: Theme.minimumTouchTarget
 
+            activeFocusOnTab: true
+            Keys.onReturnPressed: root.closeRequested()
+            Keys.onEnterPressed: root.closeRequested()
+            Keys.onSpacePressed: root.closeRequested()
+
             Accessible.role: Accessible.Button
             Accessible.name: title.text
             Accessible.onPressAction: root.closeRequested()
+
+            FocusRing {}
 
             Text {
                 id: title

@@ -117,6 +117,7 @@ Rectangle {
             if (!modal.content)
                 modal.content = container.makeCongratsCard()
             modal.show()
+            modal.content.focusContinue()
         }
     }
 

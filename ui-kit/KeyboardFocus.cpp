@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace UiKit {
 
@@ -30,8 +32,28 @@ void KeyboardFocus::setActive(bool active) {
     emit activeChanged();
 }
 
+bool KeyboardFocus::moveWithin(QQuickItem* scope, bool forward) {
+    if (!scope || !scope->window())
+        return false;
+    QQuickItem* const start = scope->window()->activeFocusItem();
+    QQuickItem* item = start ? start : scope;
+    // Once round the window's chain at most.
+    for (int steps = 0; steps < 10000; ++steps) {
+        item = item->nextItemInFocusChain(forward);
+        if (!item || item == start)
+            return false;
+        if (item == scope || scope->isAncestorOf(item)) {
+            item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    // A key that a shortcut takes (Tab inside a sheet) arrives only as the override request.
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         // Modifiers alone (a shortcut being held) do not mean the learner moved to the keys.
         const int key = static_cast<QKeyEvent*>(event)->key();

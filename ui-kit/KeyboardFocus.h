@@ -5,6 +5,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class QQuickItem;
 
 namespace UiKit {
 
@@ -24,6 +25,11 @@ public:
 
     bool active() const { return active_; }
     void setActive(bool active);
+
+    // Tab (forward) or Backtab within `scope`: the focus goes to the next item of the window's
+    // focus chain that lies in the scope, past anything outside it. For sheets and cards that
+    // keep the keyboard while they are up. False when the scope has nothing to take it.
+    Q_INVOKABLE bool moveWithin(QQuickItem* scope, bool forward);
 
 signals:
     void activeChanged();

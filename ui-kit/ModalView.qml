@@ -51,6 +51,18 @@ Rectangle {
     color: Qt.rgba(0, 0, 0, 0.3)
     opacity: 0
 
+    // Nor the keyboard: Tab and Backtab stay on the content while it is up.
+    Shortcut {
+        enabled: root.shown
+        sequence: "Tab"
+        onActivated: KeyboardFocus.moveWithin(box, true)
+    }
+    Shortcut {
+        enabled: root.shown
+        sequences: ["Backtab", "Shift+Backtab", "Shift+Tab"]
+        onActivated: KeyboardFocus.moveWithin(box, false)
+    }
+
     // The overlay is modal: nothing under it takes touches, wheels or hovers.
     MouseArea {
         anchors.fill: parent

@@ -166,7 +166,14 @@ private slots:
         QCOMPARE(text(screen.items("congratsText").value(0)),
                  QStringLiteral("Congratulations, you won a Bronze trophy!"));
         screen.save("practice-congrats");
-        screen.click(screen.items("continueButton").value(0));
+        // The card has the keyboard, and keeps it: Tab stays on "Continue", Return continues.
+        auto* continueButton = screen.items("continueButton").value(0);
+        QCOMPARE(screen.window->activeFocusItem(), continueButton);
+        QTest::keyClick(screen.window, Qt::Key_Tab);
+        QCOMPARE(screen.window->activeFocusItem(), continueButton);
+        QVERIFY(child(continueButton, "focusRing")->isVisible());
+        screen.save("practice-congrats-keyboard");
+        QTest::keyClick(screen.window, Qt::Key_Return);
         // The card fades out on the real clock, then the run plays for silver.
         QTRY_COMPARE(controller->progressModel()->level(), QStringLiteral("silver"));
         QCOMPARE(title(screen), QStringLiteral("6 / 0"));
@@ -174,8 +181,19 @@ private slots:
         // Exit asks first; "No" stays, "Yes" goes back to the variations.
         screen.click(screen.items("exitButton").value(0));
         settle(screen);
-        QCOMPARE(text(child(screen.items("exitPrompt").value(0), "promptTitle")),
-                 QStringLiteral("Exit"));
+        auto* prompt = screen.items("exitPrompt").value(0);
+        QCOMPARE(text(child(prompt, "promptTitle")), QStringLiteral("Exit"));
+        // The keyboard stays on the prompt's two buttons, both ways round.
+        QStringList visited;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab,
+                                  Qt::Key_Backtab, Qt::Key_Backtab}) {
+            QTest::keyClick(screen.window, key);
+            QQuickItem* focused = screen.window->activeFocusItem();
+            QVERIFY(focused);
+            visited << focused->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"promptDecline", "promptAccept", "promptDecline",
+                                       "promptAccept", "promptDecline", "promptAccept"}));
         screen.click(screen.items("promptDecline").value(0));
         settle(screen);
         QVERIFY(!screen.items("practiceScreen").isEmpty());
