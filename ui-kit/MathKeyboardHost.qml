@@ -17,28 +17,35 @@ Item {
     readonly property MathField field: tracker.field
     readonly property bool shown: tracker.keyboardShown
     readonly property bool hardwareKeyboard: tracker.hardwareKeyboard
-    property alias keyboard: keyboard
+    // Made when first shown (most screens never show it), then kept.
+    readonly property Item keyboard: keyboardLoader.item
 
     // Gives the focus to the first math field under `item` (a new problem's statement).
     function focusFirstField(item) {
         return tracker.focusFirstField(item)
     }
 
-    implicitHeight: shown ? keyboard.implicitHeight : 0
+    implicitHeight: shown && keyboard ? keyboard.implicitHeight : 0
     height: implicitHeight
 
     MathKeyboardFocus {
         id: tracker
     }
 
-    MathKeyboard {
-        id: keyboard
+    property bool wasShown: false
+    onShownChanged: if (shown) wasShown = true
+
+    Loader {
+        id: keyboardLoader
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: host.shown
-        target: host.field
-        dark: host.dark
-        screenHeight: host.screenHeight
+        active: host.shown || host.wasShown
+        sourceComponent: MathKeyboard {
+            visible: host.shown
+            target: host.field
+            dark: host.dark
+            screenHeight: host.screenHeight
+        }
     }
 }

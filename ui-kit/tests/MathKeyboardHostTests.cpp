@@ -1,5 +1,6 @@
-// The window's one math keyboard: it follows the focused field, hides while a hardware
-// keyboard is in use until the next tap on a field, and its return key submits.
+// The window's one math keyboard: made when a field first wants it, it follows the focused
+// field, hides while a hardware keyboard is in use until the next tap on a field, and its return
+// key submits.
 
 #include "ui-kit/MathField.h"
 
@@ -73,7 +74,8 @@ private slots:
     void oneKeyboardFollowsTheFocusedField() {
         QVERIFY(!shown());
         QCOMPARE(host->height(), 0.0);
-        QVERIFY(!keys("digit7").first()->isVisible());
+        // Not made until a field first wants it.
+        QVERIFY(keys("digit7").isEmpty());
 
         first->forceActiveFocus();
         QVERIFY(shown());
@@ -100,6 +102,8 @@ private slots:
         QVERIFY(!shown());
         QCOMPARE(target(), nullptr);
         QCOMPARE(host->height(), 0.0);
+        // Kept once made, out of sight.
+        QVERIFY(!keys("digit7").first()->isVisible());
     }
 
     void hardwareKeyHidesItUntilATapOnAField() {
