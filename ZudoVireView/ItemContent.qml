@@ -18,6 +18,9 @@ Item {
     property bool naturalSizeOnly: false
     property real naturalWidth: 0
     property real naturalHeight: 0
+    // Until the nested view is made, the fallback text stays empty: laying out text it never
+    // shows (emoji above all) is most of what a new card costs.
+    property bool makingNested: factory !== null && factory.makesContent === true
 
     implicitWidth: !nested ? fallback.implicitWidth
                            : naturalSizeOnly ? naturalWidth : nested.implicitWidth
@@ -34,13 +37,14 @@ Item {
                 nested.anchors.centerIn = root
             }
         }
+        makingNested = false
     }
 
     Text {
         id: fallback
         visible: !root.nested
         width: root.width
-        text: root.text
+        text: root.nested || root.makingNested ? "" : root.text
         font: root.look ? root.look.font : Qt.application.font
         color: root.look ? root.look.textColor : "black"
         wrapMode: Text.Wrap
