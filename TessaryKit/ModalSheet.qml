@@ -18,17 +18,10 @@ Item {
     z: 100
     onOpenChanged: if (open) forceActiveFocus()
     Keys.onEscapePressed: if (dismissable) dismissed()
-    // Tab and Backtab go round the panel's buttons: the screen under the sheet is out of reach
-    // until the sheet closes. Shortcuts, since a focused button would take the key itself.
-    Shortcut {
+    // Tab and Backtab go round the panel's buttons until the sheet closes.
+    FocusTrap {
         enabled: sheet.open
-        sequence: "Tab"
-        onActivated: KeyboardFocus.moveWithin(panel, true)
-    }
-    Shortcut {
-        enabled: sheet.open
-        sequences: ["Backtab", "Shift+Backtab", "Shift+Tab"]
-        onActivated: KeyboardFocus.moveWithin(panel, false)
+        scope: panel
     }
 
     // A closed sheet is not there for assistive technology either.

@@ -165,14 +165,11 @@ Window {
             app: window.app
             onBack: stack.pop()
             onSignInWanted: window.app.leaderboard.requestSignIn()
-            onAlert: (title, message) => {
-                alertBox.active = true
-                alertBox.item.show(title, message)
-            }
+            onAlert: (title, message) => alertBox.sheet().show(title, message)
             onTimePickerWanted: {
-                timePicker.active = true
-                timePicker.item.info = infoPage.info
-                timePicker.item.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
+                const picker = timePicker.sheet()
+                picker.info = infoPage.info
+                picker.show(infoPage.info.remindAtHour, infoPage.info.remindAtMinute)
             }
         }
     }
@@ -251,8 +248,7 @@ Window {
         target: window.app.leaderboard
         function onLeaderboardRequested() { window.openLeaderboard(T.StackView.PushTransition) }
         function onSignInRequested() {
-            signInSheet.active = true
-            signInSheet.item.show()
+            signInSheet.sheet().show()
         }
     }
 
@@ -268,32 +264,24 @@ Window {
     Connections {
         target: window.app.prompts
         function onReviewPromptRequested() {
-            ratingPrompt.active = true
-            ratingPrompt.item.open = true
+            ratingPrompt.sheet().open = true
         }
         function onNotificationAuthorizationRequested() {
-            permissionPrompt.active = true
-            permissionPrompt.item.open = true
+            permissionPrompt.sheet().open = true
         }
     }
 
     // The sheets and prompts are made when first asked for: most runs open none of them, and
     // the picker's wheels are many items.
-    Loader {
+    SheetLoader {
         id: signInSheet
-        anchors.fill: parent
-        z: 100
-        active: false
         sourceComponent: SignInSheet {
             leaderboard: window.app.leaderboard
         }
     }
 
-    Loader {
+    SheetLoader {
         id: timePicker
-        anchors.fill: parent
-        z: 100
-        active: false
         sourceComponent: TimePicker {
             onDone: (hour, minute) => {
                 open = false
@@ -303,11 +291,8 @@ Window {
         }
     }
 
-    Loader {
+    SheetLoader {
         id: permissionPrompt
-        anchors.fill: parent
-        z: 100
-        active: false
         sourceComponent: ChoicePrompt {
             objectName: "notificationPermissionPrompt"
             glyph: "iosBellOutline"
@@ -320,11 +305,8 @@ Window {
         }
     }
 
-    Loader {
+    SheetLoader {
         id: ratingPrompt
-        anchors.fill: parent
-        z: 100
-        active: false
         sourceComponent: ChoicePrompt {
             objectName: "ratingPrompt"
             glyph: "iosStar"
@@ -336,11 +318,8 @@ Window {
         }
     }
 
-    Loader {
+    SheetLoader {
         id: alertBox
-        anchors.fill: parent
-        z: 100
-        active: false
         sourceComponent: AlertBox {}
     }
 

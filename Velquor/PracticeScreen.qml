@@ -112,8 +112,7 @@ Rectangle {
                 symbol: "xmark"
                 label: "Exit"
                 onClicked: {
-                    exitPrompt.active = true
-                    exitPrompt.item.open = true
+                    exitPrompt.sheet().open = true
                 }
             },
             Rectangle {
@@ -220,12 +219,8 @@ Rectangle {
         subjectColor: screen.subjectColor
     }
 
-    // Made when first asked for.
-    Loader {
+    SheetLoader {
         id: exitPrompt
-        anchors.fill: parent
-        z: 100
-        active: false
         sourceComponent: ChoicePrompt {
             objectName: "exitPrompt"
             title: "Exit"

@@ -52,15 +52,9 @@ Rectangle {
     opacity: 0
 
     // Nor the keyboard: Tab and Backtab stay on the content while it is up.
-    Shortcut {
+    FocusTrap {
         enabled: root.shown
-        sequence: "Tab"
-        onActivated: KeyboardFocus.moveWithin(box, true)
-    }
-    Shortcut {
-        enabled: root.shown
-        sequences: ["Backtab", "Shift+Backtab", "Shift+Tab"]
-        onActivated: KeyboardFocus.moveWithin(box, false)
+        scope: box
     }
 
     // The overlay is modal: nothing under it takes touches, wheels or hovers.
