@@ -50,10 +50,12 @@ void AnimWorld::remove(const ShapePtr& shape) {
 
 void AnimWorld::play(AnimationPtr animation, Completion completion) {
     animations_.push_back({std::move(animation), std::move(completion)});
+    wake();
 }
 
 void AnimWorld::addUpdater(Updater updater) {
     updaters_.push_back(std::move(updater));
+    wake();
 }
 
 void AnimWorld::addGestureUpdater(GestureUpdater updater) {

@@ -15,7 +15,8 @@
 namespace Anim {
 
 // One animated scene: the visible world ranges, the shape tree under root, the queue of playing
-// animations and the per-frame hooks. Main thread only.
+// animations and the per-frame hooks. Main thread only: a view may draw it on another thread
+// only while the main thread waits for that drawing (see AnimViewItem::paint).
 class AnimWorld : public std::enable_shared_from_this<AnimWorld> {
 public:
     using Completion = std::function<void()>;
@@ -53,6 +54,21 @@ public:
     void addUpdater(Updater updater);
     void addGestureUpdater(GestureUpdater updater);
 
+    // Nothing queued to play and no per-frame hook: the scene stands still until something
+    // changes it, and a view showing it can stop drawing frames.
+    bool still() const { return animations_.empty() && updaters_.empty(); }
+    // Called whenever the world stops standing still: an animation is queued, an updater is
+    // added, or wake() says that something changed it from outside (a gesture, a new state).
+    // One listener, the view showing the world.
+    void setOnActivity(std::function<void()> onActivity) { onActivity_ = std::move(onActivity); }
+    void wake() const {
+        if (onActivity_)
+            onActivity_();
+    }
+    // The next tick only records its time: frames resumed after a rest do not advance the
+    // scene by the whole rest.
+    void restartClock() { lastDate_.reset(); }
+
     const std::vector<Queued>& animations() const { return animations_; }
     const std::vector<Updater>& updaters() const { return updaters_; }
     const std::vector<GestureUpdater>& onGestureUpdaters() const { return onGestureUpdaters_; }
@@ -74,6 +90,7 @@ private:
     std::vector<Updater> updaters_;
     std::vector<GestureUpdater> onGestureUpdaters_;
     std::optional<double> lastDate_;
+    std::function<void()> onActivity_;
 };
 
 } // namespace Anim

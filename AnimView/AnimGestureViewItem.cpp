@@ -70,11 +70,22 @@ void AnimGestureViewItem::rebuildHandler() {
 void AnimGestureViewItem::pointerDown(QPointF at) {
     pressedAt_ = at;
     panning_ = false;
+    if (world_)
+        world_->wake();
+    // A manipulative's gesture stays its own inside a scrolling card: past the drag threshold
+    // the card would otherwise take it and the dragged point would stop.
+    if (handler_) {
+        setKeepMouseGrab(true);
+        setKeepTouchGrab(true);
+    }
 }
 
 void AnimGestureViewItem::pointerMove(QPointF at) {
     if (!pressedAt_ || !handler_)
         return;
+    // The handler moves shapes directly: the view must draw while the finger moves.
+    if (world_)
+        world_->wake();
     const QPointF translation = at - *pressedAt_;
     if (!panning_) {
         if (std::hypot(translation.x(), translation.y()) < panThreshold)
@@ -91,6 +102,8 @@ void AnimGestureViewItem::pointerUp(QPointF at) {
         pressedAt_.reset();
         return;
     }
+    if (world_)
+        world_->wake();
     const QPointF translation = at - *pressedAt_;
     if (panning_)
         handler_->handlePan(State::ended, {translation.x(), translation.y()}, point(at));
@@ -98,6 +111,8 @@ void AnimGestureViewItem::pointerUp(QPointF at) {
         handler_->handleTap(State::ended, point(at));
     pressedAt_.reset();
     panning_ = false;
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
 }
 
 void AnimGestureViewItem::cancel() {
@@ -108,9 +123,13 @@ void AnimGestureViewItem::cancel() {
     pressedAt_.reset();
     panning_ = false;
     pinching_ = false;
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
 }
 
 void AnimGestureViewItem::pinch(State state, QPointF at, double scale) {
+    if (world_)
+        world_->wake();
     if (handler_)
         handler_->handlePinch(state, point(at), scale);
 }

@@ -16,7 +16,9 @@ namespace AnimView {
 // Shows a world. Every frame (1/30 s) it sets the world's size from its own, draws the scene
 // through the QPainter graphics context, then queues the world's tick with the frame's time on
 // the event loop: the scene is drawn before it is advanced for the same time. The clock runs
-// only while the item is visible in a window.
+// only while the item is visible in a window, and only while the world moves: a few frames
+// after the world stands still (no animation, no updater, no gesture) the item rests, costing
+// nothing, until the world wakes it.
 class AnimViewItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(AnimView)
@@ -36,6 +38,11 @@ public:
     void setDark(bool dark);
     bool isRunning() const { return clock_->isRunning(); }
 
+    // Frames again, when shown and resting: the world changed from outside.
+    void requestFrames();
+    // Still frames drawn before the item rests, so the last change is on screen.
+    static constexpr int stillFramesBeforeRest = 3;
+
     // Replaces the frame clock (the item takes it); tests pass a ManualFrameClock.
     void setFrameClock(FrameClock* clock);
     FrameClock* frameClock() const { return clock_; }
@@ -52,6 +59,7 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void onFrame();
@@ -61,6 +69,7 @@ private:
     Anim::AnimRender render_;
     FrameClock* clock_;
     double frameDate_ = 0;
+    int stillFrames_ = 0;
     bool dark_ = false;
 };
 

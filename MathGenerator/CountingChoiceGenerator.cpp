@@ -30,7 +30,7 @@ std::vector<ExplanationStep> countingChoiceExplanationSteps(std::int64_t n,
                                                             std::string_view object) {
     std::vector<ExplanationStep> steps;
     steps.push_back(ExplanationStep::mathText(
-        "\n" + std::to_string(n) + " " + std::string(object) + "(s)\n", TextAlignment::center));
+        "\n" + EarlyMath::countedObjects(n, object) + "\n", TextAlignment::center));
 
     // Row r lists the objects r + 1, r + 11, r + 21, ...: columns of ten, read down.
     std::string lines;

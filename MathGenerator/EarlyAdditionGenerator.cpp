@@ -66,7 +66,7 @@ std::vector<ExplanationStep> additionWithObjectsExplanationSteps(std::int64_t a,
     std::int64_t s = checkedAdd(a, b);
     std::vector<ExplanationStep> steps;
     steps.push_back(ExplanationStep::mathText(
-        "\n" + std::to_string(s) + " " + std::string(object) + "(s)\n", TextAlignment::center));
+        "\n" + EarlyMath::countedObjects(s, object) + "\n", TextAlignment::center));
     std::string lines;
     for (std::int64_t i = 1; i <= s; ++i) {
         lines += " ";

@@ -1,5 +1,7 @@
 #include "MathGenerator/EarlyMathCommon.h"
 
+#include "foundation/PictureNames.h"
+
 #include "Numerics/IntegerMath.h"
 #include "foundation/Fatal.h"
 #include "foundation/Text.h"
@@ -27,6 +29,16 @@ std::string Objects::drawRequired(const Numerics::Random& random,
     if (pictures_.empty())
         Common::fatal(std::string(generator) + " needs at least one object");
     return random.element(pictures_);
+}
+
+std::string countedObjects(std::int64_t n, std::string_view object) {
+    std::string out = std::to_string(n) + " " + std::string(object);
+    // The default objects have names; a caller's own pictures stand on their own.
+    if (const auto name = Common::pictureName(object)) {
+        out += " ";
+        out += n == 1 ? name->one : name->many;
+    }
+    return out;
 }
 
 std::string run(std::string_view object, std::int64_t n) {

@@ -42,6 +42,11 @@ private:
     std::vector<std::string> pictures_;
 };
 
+// How many objects, as a child reads it: the count, the picture and its name in the right
+// number ("1 ⚽ ball", "12 🍎 apples"); a picture we have no name for stays on its own
+// ("3 🦄").
+std::string countedObjects(std::int64_t n, std::string_view object);
+
 // The object repeated n times, nothing between (nothing for n <= 0).
 std::string run(std::string_view object, std::int64_t n);
 

@@ -12,6 +12,7 @@
 #include "ZudoVireView/rules/WidgetsStore.h"
 #include "foundation/Fatal.h"
 #include "ui-kit/MathField.h"
+#include "ui-kit/Theme.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,6 +20,17 @@
 #include <algorithm>
 
 namespace MathWidgetViews {
+
+namespace {
+
+// A widget made for one appearance follows the app's when it changes mid-problem.
+template <typename Apply> void followDark(QObject* receiver, Apply apply) {
+    auto* theme = UiKit::Theme::instance();
+    QObject::connect(theme, &UiKit::Theme::darkChanged, receiver,
+                     [theme, apply] { apply(theme->dark()); });
+}
+
+} // namespace
 
 using ZudoVireView::WidgetContext;
 
@@ -98,6 +110,10 @@ QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
     auto* scene = new AnimView::AnimViewItem(area);
     scene->setWorld(model->world());
     scene->setDark(context.appearance == Geometry::Appearance::dark);
+    followDark(scene, [scene](bool dark) { scene->setDark(dark); });
+    // A new fraction or a reveal changes the shapes: the resting scene draws it.
+    QObject::connect(model.get(), &FractionWidgetViewModel::sceneChanged, scene,
+                     [scene] { scene->requestFrames(); });
     AnimView::AnimGestureViewItem* touch = nullptr;
     if (model->isInteractive()) {
         touch = new AnimView::AnimGestureViewItem(area);
@@ -169,12 +185,19 @@ QQuickItem* buildNumberFrame(const ZudoVire::WidgetNode& node, const WidgetConte
     auto* scene = new AnimView::AnimViewItem(item);
     scene->setWorld(model->world());
     scene->setDark(context.appearance == Geometry::Appearance::dark);
-    item->layout = [scene, model](ManipulativeWidgetItem& self, double width) {
+    followDark(scene, [scene](bool dark) { scene->setDark(dark); });
+    // The picture's cells for a listener, over the scene.
+    QQuickItem* cells = instantiate(context, QStringLiteral("NumberFrameCells.qml"),
+                                    {{QStringLiteral("viewModel"), QVariant::fromValue(model.get())}},
+                                    item);
+    item->layout = [scene, cells, model](ManipulativeWidgetItem& self, double width) {
         // At most 320 points wide, centred, with the frame's proportions.
         const double w = std::min(width, NumberFrameViewModel::referenceWidth);
         const double h = w / model->aspectRatio();
         scene->setSize({w, h});
         scene->setX((width - w) / 2);
+        cells->setSize({w, h});
+        cells->setX((width - w) / 2);
         model->setViewWidth(w);
         self.setImplicitHeight(h);
     };
@@ -213,6 +236,10 @@ QQuickItem* buildMathInput(const ZudoVire::WidgetNode& node, const WidgetContext
     field->setDark(context.appearance == Geometry::Appearance::dark);
     field->setFontType(mathFontName(style.mathTextStyle.fontType));
     field->setFontSize(style.mathTextStyle.fontSize.resolve(look->textSize()));
+    followDark(field, [field](bool dark) { field->setDark(dark); });
+    const auto fieldSize = style.mathTextStyle.fontSize;
+    QObject::connect(look, &ZudoVireView::WidgetLook::changed, field,
+                     [field, look, fieldSize] { field->setFontSize(fieldSize.resolve(look->textSize())); });
     // Return submits as the check button does: the whole statement is checked once every
     // widget in it has an answer.
     std::weak_ptr<ZudoVireView::WidgetsStore> store = context.store;

@@ -24,6 +24,8 @@ Item {
         topInset: 8
         bottomInset: 8
         backgroundColor: "transparent"
+        // A revealed answer is shown, not edited.
+        readOnly: root.stateName === "revealed"
         Accessible.role: Accessible.EditableText
         Accessible.name: "Answer"
     }

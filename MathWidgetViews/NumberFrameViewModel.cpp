@@ -3,6 +3,8 @@
 #include "Anim/Shapes.h"
 #include "Anim/TextShape.h"
 
+#include <algorithm>
+
 namespace MathWidgetViews {
 
 namespace {
@@ -31,11 +33,41 @@ Anim::ShapePtr counter(const ZudoVire::GridItem& item) {
     return Anim::CircleShape::create({{0, 0}, NumberFrameViewModel::counterRadius}, props);
 }
 
+QString cellName(const ZudoVire::GridItem& item) {
+    using Kind = ZudoVire::GridItem::Kind;
+    switch (item.kind()) {
+    case Kind::none:
+        return QStringLiteral("empty");
+    case Kind::orange:
+        return QStringLiteral("circle");
+    case Kind::blue:
+        return QStringLiteral("blue circle");
+    case Kind::fadedOrange:
+        return QStringLiteral("faded circle");
+    }
+    return QStringLiteral("empty");
+}
+
 } // namespace
+
+QString NumberFrameViewModel::accessibleName() const {
+    return QStringLiteral("Number frame, %1 %2 of %3")
+        .arg(rows_)
+        .arg(rows_ == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+        .arg(columns_);
+}
 
 NumberFrameViewModel::NumberFrameViewModel(std::string widgetId,
                                            const ZudoVire::NumberFrameWidgetOptions& options)
     : widgetId_(std::move(widgetId)) {
+    rows_ = static_cast<int>(options.grid.size());
+    for (const auto& row : options.grid)
+        columns_ = std::max(columns_, static_cast<int>(row.size()));
+    // Row by row, a short row padded with empty cells, as the table a listener walks.
+    for (const auto& row : options.grid)
+        for (int c = 0; c < columns_; ++c)
+            cellNames_ << (c < static_cast<int>(row.size()) ? cellName(row[std::size_t(c)])
+                                                            : QStringLiteral("empty"));
     MathStep::NumberFrameShape::Grid grid;
     for (const auto& row : options.grid) {
         auto& cells = grid.emplace_back();

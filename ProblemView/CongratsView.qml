@@ -24,6 +24,12 @@ Rectangle {
     color: Theme.congratsBackground
     radius: 10
 
+    // Confetti behind the words and the button, so the text reads from the first frame.
+    LottieView {
+        anchors.fill: parent
+        name: root.animationName
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 20
@@ -37,6 +43,8 @@ Rectangle {
 
         Text {
             objectName: "congratsText"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: root.text
@@ -82,8 +90,4 @@ Rectangle {
         }
     }
 
-    LottieView {
-        anchors.fill: parent
-        name: root.animationName
-    }
 }

@@ -47,26 +47,59 @@ Rectangle {
                 objectName: "stepsColumn"
                 x: 8
                 width: parent.width - 16
+                // Clear of the navigation bar above and of the screen's bottom edge.
+                topPadding: 16
+                bottomPadding: 16
 
                 Repeater {
+                    id: stepsRepeater
                     model: stepsScroll.visible ? view.model.steps : []
 
-                    delegate: Loader {
+                    // Steps stack as lines inside one step do: baselines 1.2 em apart unless a
+                    // tall formula would then touch the next step, then 0.1 em between them.
+                    delegate: Item {
+                        id: step
                         required property var modelData
+                        required property int index
+                        readonly property Item label: loader.item
+                        readonly property real ascent: label && label.firstAscent !== undefined
+                                                       ? label.firstAscent : 0
+                        readonly property real descent: label && label.lastDescent !== undefined
+                                                        ? label.lastDescent : 0
+                        readonly property Item previous: index > 0 ? stepsRepeater.itemAt(index - 1)
+                                                                   : null
+                        readonly property real gap: {
+                            if (!previous)
+                                return 0
+                            const skip = 1.2 * view.stepFontSize
+                            const lineSkip = 0.1 * view.stepFontSize
+                            const together = previous.descent + ascent
+                            // Text without line metrics gets a quarter of a line.
+                            if (together === 0)
+                                return 0.25 * view.stepFontSize
+                            return together + lineSkip <= skip ? skip - together : lineSkip
+                        }
                         width: stepsColumn.width
-                        sourceComponent: modelData.kind === "mathText" ? mathStep
-                                       : modelData.kind === "attributedStr" ? attributedStep
-                                       : null
-                        // Every label is at least 15 points high.
-                        height: item ? Math.max(15, item.implicitHeight) : 0
+                        height: gap + loader.height
+
+                        Loader {
+                            id: loader
+                            y: step.gap
+                            width: stepsColumn.width
+                            sourceComponent: step.modelData.kind === "mathText" ? mathStep
+                                           : step.modelData.kind === "attributedStr" ? attributedStep
+                                           : null
+                            // Every label is at least 15 points high.
+                            height: item ? Math.max(15, item.implicitHeight) : 0
+                        }
 
                         Component {
                             id: mathStep
                             MathTextLabel {
                                 objectName: "mathStep"
                                 width: stepsColumn.width
-                                mathText: modelData.text
-                                textAlignment: modelData.alignment
+                                mathText: step.modelData.text
+                                textAlignment: step.modelData.alignment
                                 fontSize: view.stepFontSize
                             }
                         }
@@ -75,8 +108,8 @@ Rectangle {
                             AttributedTextLabel {
                                 objectName: "attributedStep"
                                 width: stepsColumn.width
-                                runs: modelData.runs
-                                textAlignment: modelData.alignment
+                                runs: step.modelData.runs
+                                textAlignment: step.modelData.alignment
                             }
                         }
                     }

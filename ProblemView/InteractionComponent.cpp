@@ -1,5 +1,7 @@
 #include "ProblemView/InteractionComponent.h"
 
+#include "ProblemView/ExplanationModel.h"
+
 #include "MathWidgetViews/ManipulativeWidgets.h"
 #include "ZudoVireView/StatementEvents.h"
 #include "ZudoVireView/StatementView.h"
@@ -8,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <optional>
 
@@ -16,6 +19,16 @@ namespace ProblemView {
 namespace {
 
 const QUrl rootViewUrl(QStringLiteral("qrc:/ProblemView/RootView.qml"));
+
+// A tablet-sized window (both sides regular) shows the statement half as large again, so tiles,
+// objects and text give a finger and an eye the room the screen has.
+double statementScale(const QQuickItem* view) {
+    const QQuickWindow* window = view ? view->window() : nullptr;
+    if (!window)
+        return 1;
+    const double regular = ExplanationModel::regularSideMinimum;
+    return window->width() >= regular && window->height() >= regular ? 1.5 : 1;
+}
 
 } // namespace
 
@@ -120,7 +133,7 @@ void ZudoVireInteractionComponent::generate() {
     statement->setProvider(MathWidgetViews::statementProvider());
     statement->setTheme(practiceTheme());
     statement->setEvents(events_);
-    statement->setFontSize(problem_->fontSize());
+    statement->setFontSize(problem_->fontSize() * statementScale(view_));
     QPointer<ZudoVireInteractionComponent> self(this);
     statement->setOnState([self](const ZudoVireView::ScoredWidgetState& state) {
         if (self)

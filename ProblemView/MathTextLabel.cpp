@@ -123,6 +123,8 @@ void MathTextLabel::render() {
     }
     paragraph_ = new ZudoVireView::ParagraphItem(runs, 0, viewAlignment(textAlignment_), {},
                                                  currentAppearance(), this);
+    // Stacked fractions on consecutive lines keep apart.
+    paragraph_->stackAsTeX(1.2 * fontSize_, 0.1 * fontSize_);
     layout();
     emit rendered();
 }
@@ -134,7 +136,12 @@ void MathTextLabel::layout() {
     const double width = this->width() > 0 ? this->width() : paragraph_->naturalWidth();
     setImplicitWidth(paragraph_->naturalWidth());
     setImplicitHeight(std::ceil(paragraph_->layoutForWidth(width)));
+    emit laidOut();
 }
+
+qreal MathTextLabel::firstAscent() const { return paragraph_ ? paragraph_->firstAscent() : 0; }
+
+qreal MathTextLabel::lastDescent() const { return paragraph_ ? paragraph_->lastDescent() : 0; }
 
 void MathTextLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);

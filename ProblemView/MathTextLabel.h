@@ -31,6 +31,10 @@ class MathTextLabel : public QQuickItem {
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     // Why a formula did not typeset; empty when all did.
     Q_PROPERTY(QStringList issues READ issues NOTIFY rendered)
+    // The first line's ascent and the last line's descent, so labels stacked in a column can
+    // keep their baselines apart as the lines inside one label are.
+    Q_PROPERTY(qreal firstAscent READ firstAscent NOTIFY laidOut)
+    Q_PROPERTY(qreal lastDescent READ lastDescent NOTIFY laidOut)
 
 public:
     explicit MathTextLabel(QQuickItem* parent = nullptr);
@@ -45,6 +49,8 @@ public:
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
     QStringList issues() const;
+    qreal firstAscent() const;
+    qreal lastDescent() const;
 
     // The laid-out text, for tests and tools.
     ZudoVireView::ParagraphItem* paragraph() const { return paragraph_; }
@@ -56,6 +62,7 @@ signals:
     void textAlignmentChanged();
     void textColorChanged();
     void rendered();
+    void laidOut();
 
 protected:
     void componentComplete() override;

@@ -37,6 +37,8 @@ Rectangle {
     Item {
         id: componentView
         objectName: "componentView"
+        // The congratulation card is up: the card's answer animation makes way for it.
+        readonly property bool covered: modal.shown
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 16

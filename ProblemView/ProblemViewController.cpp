@@ -183,11 +183,16 @@ void ProblemViewController::scratchPadClosing() {
 
 void ProblemViewController::congratulationClosed() { run_->congratulationClosed(); }
 
-void ProblemViewController::generate() {
-    // The title shows the score as the new problem starts.
-    titleCorrect_ = run_->progress()->correct();
-    titleWrong_ = run_->progress()->wrong();
+void ProblemViewController::updateScore(const Progress& progress) {
+    if (titleCorrect_ == progress.correct() && titleWrong_ == progress.wrong())
+        return;
+    titleCorrect_ = progress.correct();
+    titleWrong_ = progress.wrong();
     emit scoreChanged();
+}
+
+void ProblemViewController::generate() {
+    updateScore(*run_->progress());
     emit clearScratchPad();
     redrawLives(fullLives);
     component_->generate();
@@ -247,6 +252,8 @@ void ProblemViewController::redrawLives(std::int64_t lives) {
 }
 
 void ProblemViewController::redrawProgress(const Progress& progress) {
+    // The title is the true count at every moment: the answer just given is in it.
+    updateScore(progress);
     progressModel_->update(progress);
 }
 

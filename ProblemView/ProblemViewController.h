@@ -44,7 +44,7 @@ class ProblemViewController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the app for one variation")
 
-    // The title: "correct / wrong", as the shown problem started.
+    // The title: "correct / wrong" so far, the last answer included.
     Q_PROPERTY(qint64 correct READ correct NOTIFY scoreChanged)
     Q_PROPERTY(qint64 wrong READ wrong NOTIFY scoreChanged)
     Q_PROPERTY(int lives READ lives NOTIFY livesChanged)
@@ -139,6 +139,7 @@ private:
     void showCongrats(Common::Level level);
     void redrawLives(std::int64_t lives);
     void redrawProgress(const Progress& progress);
+    void updateScore(const Progress& progress);
     void playWrongAnswerHaptic();
     void requestReviewIfNeeded();
     void logOpenProblemView();

@@ -20,7 +20,8 @@ Rectangle {
             return { ring: Theme.systemGreen, disc: Theme.systemGreen }
         if (slot === "wrong")
             return { ring: Theme.lightGray, disc: Theme.lightGray }
-        return { ring: Theme.emptyDotRing, disc: "white" }
+        // Not yet played: hollow in dark appearance, where a white disc would read as done.
+        return { ring: Theme.emptyDotRing, disc: Theme.dark ? "transparent" : "white" }
     }
 
     Row {

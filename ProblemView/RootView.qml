@@ -50,6 +50,8 @@ Item {
     Loader {
         id: feedbackAnimation
         anchors.centerIn: card
+        // Nothing of it shows around a card laid over the problem.
+        visible: !(root.parent && root.parent.covered === true)
         height: Math.min(400, card.height)
         width: card.width
     }

@@ -4,6 +4,8 @@ import UiKit
 // A message with one "OK" button, like the platform's alert.
 ModalSheet {
     id: alert
+    accessibleTitle: title
+    accessibleMessage: message
     objectName: "alertBox"
 
     property string title

@@ -4,6 +4,8 @@ import UiKit
 // A friendly question with two answers, for the rating prompt and the reminder permission.
 ModalSheet {
     id: prompt
+    accessibleTitle: title
+    accessibleMessage: message
 
     property string glyph
     property string title

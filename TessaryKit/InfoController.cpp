@@ -42,7 +42,7 @@ void InfoController::selectAboutRow(int row) {
     switch (row) {
     case videoChannel:
         analytics.openVideoChannel(Common::VideoChannelSource::informationScreen);
-        links.open(Platform::Link::videoChannel);
+        openOrSay(Platform::Link::videoChannel);
         break;
     case share: {
         // The desktop has no share sheet: the link goes on the clipboard, and we say so.
@@ -63,17 +63,26 @@ void InfoController::selectAboutRow(int row) {
         break;
     case joinUs:
         analytics.joinUs();
-        // The social app first, then its web page; nothing when neither opens.
+        // The social app first, then its web page; we say so when neither opens.
         if (!links.open(Platform::Link::socialDeepLink))
-            links.open(Platform::Link::socialPage);
+            openOrSay(Platform::Link::socialPage);
         break;
     case privacyPolicy:
         analytics.privacyPolicy();
-        links.open(Platform::Link::privacyPolicy);
+        openOrSay(Platform::Link::privacyPolicy);
         break;
     default:
         break;
     }
+}
+
+void InfoController::openOrSay(Platform::Link link) {
+    if (services_.links->open(link))
+        return;
+    // No browser or handler took it: a tap must never do nothing.
+    emit alert(QStringLiteral("The link can not be opened"),
+               QStringLiteral("There is no browser to open it. The address is:\n%1")
+                   .arg(services_.links->url(link).toString()));
 }
 
 void InfoController::sendFeedbackMail() {

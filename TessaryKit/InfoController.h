@@ -78,6 +78,8 @@ signals:
     void alert(const QString& title, const QString& message);
 
 private:
+    // Opens the link, or says that nothing could.
+    void openOrSay(Platform::Link link);
     void sendFeedbackMail();
     InfoServices services_;
 };

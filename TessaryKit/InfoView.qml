@@ -18,6 +18,8 @@ Flickable {
     contentHeight: column.height + 32
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // A row reached by the keyboard scrolls into view.
+    FocusFollower { flickable: view }
 
     component SectionTitle: Text {
         x: 16
@@ -63,7 +65,7 @@ Flickable {
                 objectName: "infoRow:leaderboard"
                 width: parent.width
                 glyph: "podium"
-                text: "Game Center Leaderboard"
+                text: "Leaderboard"
                 active: view.leaderboard ? view.leaderboard.isAuthenticated : false
                 inactiveReason: "Available once you are signed in."
                 onSelected: view.leaderboard.showLeaderboard("b")

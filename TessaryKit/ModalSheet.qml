@@ -10,6 +10,9 @@ Item {
     property bool dismissable: true
     property real panelWidth: Math.min(width - 32, 360)
     default property alias content: body.data
+    // What a screen reader says as the sheet opens: its title, then its message.
+    property string accessibleTitle
+    property string accessibleMessage
 
     signal dismissed()
 
@@ -48,6 +51,8 @@ Item {
         border.width: 1
         border.color: Theme.separator
         Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.accessibleTitle
+        Accessible.description: sheet.accessibleMessage
 
         // Touches on the panel stay on the panel.
         MouseArea { anchors.fill: parent }

@@ -5,6 +5,8 @@ import TessaryKit
 // Signing in to the local leaderboard with a nickname, kept on this device only.
 ModalSheet {
     id: sheet
+    accessibleTitle: "Join the leaderboard"
+    accessibleMessage: "Choose a nickname. Your trophies are ranked with the other players of this device; nothing leaves it."
     objectName: "signInSheet"
 
     property LeaderboardController leaderboard

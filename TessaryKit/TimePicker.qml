@@ -6,6 +6,8 @@ import TessaryKit
 // time, and "Done", which reports the time.
 ModalSheet {
     id: picker
+    accessibleTitle: "Remind at"
+    accessibleMessage: reading.text
     objectName: "timePicker"
 
     property InfoController info

@@ -17,7 +17,7 @@ Rectangle {
                                      && lesson.playerState !== "error"
 
     color: Theme.dark ? Theme.secondarySystemBackground
-                      : Theme.subjectColors[lesson ? lesson.paletteIndex % 8 : 0]
+                      : Theme.subjectColors[Theme.paletteSlot(lesson ? lesson.paletteIndex : 0)]
 
     Rectangle {
         id: playerArea
@@ -73,6 +73,8 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: view.lesson && !view.lesson.hasVideo ? "This lesson has no video yet"
                                                            : "The video cannot be played here"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 color: Theme.label
                 font.pixelSize: 20 * Theme.fontScale
                 font.weight: Font.DemiBold
@@ -84,6 +86,8 @@ Rectangle {
                 text: view.lesson && !view.lesson.hasVideo
                       ? "You can look for it on our video channel in your browser."
                       : "There is no connection to the video service. Check the network, or open the lesson in your browser."
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: Theme.secondaryText
                 font.pixelSize: 15 * Theme.fontScale
             }
@@ -93,7 +97,23 @@ Rectangle {
                 text: view.lesson && !view.lesson.hasVideo ? "Open the video channel"
                                                            : "Open in the browser"
                 prominent: true
-                onClicked: view.lesson.openInBrowser()
+                onClicked: openFailed.visible = !view.lesson.openInBrowser()
+            }
+            // No browser took the address: say so, and show it to copy by hand.
+            Text {
+                id: openFailed
+                objectName: "openFailed"
+                visible: false
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: "There is no browser to open it. The address is:\n"
+                      + (view.lesson ? view.lesson.browserUrl().toString() : "")
+                color: Theme.secondaryText
+                font.pixelSize: 13 * Theme.fontScale
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -43,6 +43,29 @@ ListView {
 
     FocusRing { inset: 0 }
 
+    // One notch of the mouse wheel is one step (the list's own scrolling moves by pixels and
+    // snaps two rows on); presses go through to the rows below.
+    MouseArea {
+        objectName: "wheelNotches"
+        parent: wheel
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        property real rest: 0
+        onWheel: (event) => {
+            rest += event.angleDelta.y
+            while (rest >= 120) {
+                wheel.value = Math.max(0, wheel.value - 1)
+                rest -= 120
+            }
+            while (rest <= -120) {
+                wheel.value = Math.min(wheel.count - 1, wheel.value + 1)
+                rest += 120
+            }
+            event.accepted = true
+        }
+    }
+
     highlight: Rectangle {
         color: Theme.systemGray5
         radius: 8

@@ -6,6 +6,8 @@ import UiKit
 Rectangle {
     id: button
 
+    // What a screen reader says: the label and what it acts on ("Play Up to 10").
+    property string accessibleName: text
     property string text
     property string symbol
     property color fillColor: "gray"
@@ -31,7 +33,7 @@ Rectangle {
     Keys.onSpacePressed: button.clicked()
 
     Accessible.role: Accessible.Button
-    Accessible.name: text
+    Accessible.name: accessibleName
     Accessible.description: available ? "" : unavailableReason
     Accessible.onPressAction: if (available) button.clicked()
 

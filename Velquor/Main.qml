@@ -24,11 +24,16 @@ Window {
 
     // Back from the keyboard: an open sheet answers first (a prompt that needs an answer keeps
     // it), then the navigation stack.
+    // A screen that must ask before it goes (a practice run) answers first through its own
+    // handleBack(), which returns true when it took the key.
     function goBack() {
         const sheet = sheets.find(sheet => sheet.open)
+        const top = stack.currentItem
         if (sheet) {
             if (sheet.dismissable)
                 sheet.dismissed()
+        } else if (top && typeof top.handleBack === "function" && top.handleBack()) {
+            return
         } else if (stack.depth > 1 && !stack.busy) {
             stack.pop()
         }
@@ -342,7 +347,7 @@ Window {
             break
         case "practice":
             openPractice(app.initialPracticeKey,
-                         Theme.subjectColors[app.subjectPaletteIndex(app.initialPracticeKey) % 8],
+                         Theme.subjectColor(app.subjectPaletteIndex(app.initialPracticeKey)),
                          T.StackView.Immediate)
             break
         }

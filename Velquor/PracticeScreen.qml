@@ -26,6 +26,19 @@ Rectangle {
             screen.controller.focusAnswerField()
     }
     T.StackView.onActivated: Qt.callLater(screen.focusAnswer)
+
+    // Back from the keyboard (Escape, Alt+Left) asks as the exit button does; on the open
+    // prompt it answers "No".
+    function handleBack() {
+        const prompt = exitPrompt.item
+        if (prompt && prompt.open) {
+            prompt.open = false
+            Qt.callLater(screen.focusAnswer)
+        } else {
+            exitPrompt.sheet().open = true
+        }
+        return true
+    }
     Connections {
         target: screen.controller
         function onProblemChanged() { Qt.callLater(screen.focusAnswer) }
@@ -111,9 +124,7 @@ Rectangle {
                 objectName: "exitButton"
                 symbol: "xmark"
                 label: "Exit"
-                onClicked: {
-                    exitPrompt.sheet().open = true
-                }
+                onClicked: screen.handleBack()
             },
             Rectangle {
                 id: padToggle
@@ -228,6 +239,8 @@ Rectangle {
             declineText: "No"
             acceptText: "Yes"
             onAccepted: screen.back()
+            // Staying: the keys go back to the answer.
+            onDeclined: Qt.callLater(screen.focusAnswer)
         }
     }
 
@@ -237,6 +250,7 @@ Rectangle {
             pad.hide()
             if (controller)
                 controller.scratchPadClosing()
+            Qt.callLater(screen.focusAnswer)
             return
         }
         if (controller)

@@ -74,6 +74,7 @@ Rectangle {
         radius: 10
         fillColor: Qt.rgba(card.subjectColor.r, card.subjectColor.g, card.subjectColor.b, 0.7)
         text: "Play"
+        accessibleName: "Play " + card.title
         available: card.playAvailable
         unavailableReason: "Practice is not available yet; it comes in a later version."
         onClicked: card.play()

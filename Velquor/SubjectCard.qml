@@ -17,7 +17,7 @@ FocusScope {
     signal topicChosen(string chapter)
     signal pinToggled()
 
-    readonly property color subjectColor: Theme.subjectColors[paletteIndex % 8]
+    readonly property color subjectColor: Theme.subjectColors[Theme.paletteSlot(paletteIndex)]
     readonly property real hairline: 1 / Screen.devicePixelRatio
 
     objectName: "subjectCard:" + subject

@@ -89,6 +89,8 @@ Rectangle {
         spacing: 8
         model: screen.app.subjects
         boundsBehavior: Flickable.StopAtBounds
+        // A row reached by the keyboard scrolls into view.
+        FocusFollower { flickable: list }
 
         delegate: SubjectCard {
             id: subjectCard

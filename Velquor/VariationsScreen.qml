@@ -17,7 +17,7 @@ Rectangle {
     signal videoChosen(string key)
     signal practiceChosen(string key, color subjectColor)
 
-    readonly property color subjectColor: Theme.subjectColors[model ? model.paletteIndex % 8 : 0]
+    readonly property color subjectColor: Theme.subjectColors[Theme.paletteSlot(model ? model.paletteIndex : 0)]
     readonly property var grid: model ? model.grid(width)
                                       : { "columns": 1, "sideInset": 16, "itemWidth": 300 }
 
@@ -53,6 +53,8 @@ Rectangle {
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A card reached by the keyboard scrolls into view.
+            FocusFollower { flickable: gridView }
             // Each cell carries the 16 of spacing on its right, so the right margin gives it
             // back and exactly `columns` cells fit between the insets.
             leftMargin: screen.grid.sideInset

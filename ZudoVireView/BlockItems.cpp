@@ -175,8 +175,23 @@ double ParagraphItem::layoutLines(double width) {
     layout->beginLayout();
     double y = 0;
     bool first = true;
+    double previousBaseline = 0;
+    double previousDescent = 0;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
+        if (baselineSkip_ > 0) {
+            double baseline = line.ascent();
+            if (!first)
+                baseline = previousDescent + line.ascent() + lineSkip_ <= baselineSkip_
+                               ? previousBaseline + baselineSkip_
+                               : previousBaseline + previousDescent + lineSkip_ + line.ascent();
+            line.setPosition({0, baseline - line.ascent()});
+            previousBaseline = baseline;
+            previousDescent = line.descent();
+            y = baseline + line.descent();
+            first = false;
+            continue;
+        }
         if (!first)
             y += lineSpacing_;
         first = false;
@@ -185,6 +200,22 @@ double ParagraphItem::layoutLines(double width) {
     }
     layout->endLayout();
     return y;
+}
+
+void ParagraphItem::stackAsTeX(double baselineSkip, double lineSkip) {
+    baselineSkip_ = baselineSkip;
+    lineSkip_ = lineSkip;
+    laidOutWidth_ = -1;
+}
+
+double ParagraphItem::firstAscent() const {
+    const QTextLayout* layout = document_.begin().layout();
+    return layout->lineCount() > 0 ? layout->lineAt(0).ascent() : 0;
+}
+
+double ParagraphItem::lastDescent() const {
+    const QTextLayout* layout = document_.begin().layout();
+    return layout->lineCount() > 0 ? layout->lineAt(layout->lineCount() - 1).descent() : 0;
 }
 
 double ParagraphItem::naturalWidth() {

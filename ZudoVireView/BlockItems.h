@@ -89,8 +89,16 @@ public:
     QStringList issues() const override { return issues_; }
     void paint(QPainter* painter) override;
 
+    // Lines stacked as TeX stacks them, instead of the fixed spacing: baselines `baselineSkip`
+    // apart unless the lines would then come closer than `lineSkip`, then `lineSkip` between
+    // one line's descent and the next one's ascent. Tall formulas then never touch.
+    void stackAsTeX(double baselineSkip, double lineSkip);
+
     // The baselines of the laid-out lines, from the item's top.
     std::vector<double> baselines() const;
+    // The first line's ascent and the last line's descent, once laid out.
+    double firstAscent() const;
+    double lastDescent() const;
     struct FormulaPlacement {
         QRectF box;      // the inline object's box in the item
         double baseline; // where the formula's own baseline lies
@@ -104,6 +112,8 @@ private:
     QTextDocument document_;
     MathDocumentLayout* mathLayout_; // owned by the document
     double lineSpacing_;
+    double baselineSkip_ = 0; // 0: the fixed spacing
+    double lineSkip_ = 0;
     Qt::Alignment alignment_;
     double laidOutWidth_ = -1;
     double height_ = 0;

@@ -1,5 +1,7 @@
 #include "ZudoVireView/ChoicesViewModel.h"
 
+#include "ZudoVireView/SpokenContent.h"
+
 #include "MathKit/SpokenMath.h"
 
 namespace ZudoVireView {
@@ -35,7 +37,7 @@ QStringList ChoicesViewModel::accessibleNames() const {
             QStringLiteral("Choice %1 of %2, %3")
                 .arg(i + 1)
                 .arg(count())
-                .arg(QString::fromStdString(MathKit::spokenMarkup(choiceText(i).toStdString())));
+                .arg(spokenContent(choice(i)));
         if (selectedIndex() == i) {
             name += QStringLiteral(", selected");
             if (s.isAnswered())

@@ -66,17 +66,29 @@ QQuickItem* instantiate(const WidgetContext& context, const QString& file, QObje
 
 // Item contents are nested statement views, each with its own store and event channel, in
 // the widget's text style; theme and provider come from the enclosing view.
-AnswerViewModel::ContentMaker contentMaker(const WidgetContext& context, const WidgetLook& look) {
+AnswerViewModel::ContentMaker contentMaker(const WidgetContext& context, WidgetLook* look) {
     QPointer<QQmlEngine> engine = context.engine;
+    QPointer<WidgetLook> watched(look);
     // The view scales its base size by the app's font scale, which the look already holds.
-    const double size = look.textSize() / UiKit::Theme::instance()->fontScale();
-    const QColor color = look.textColor();
-    return [engine, size, color](QQuickItem* host, const ZudoVire::ZudoVire& document) {
+    const auto size = [](const WidgetLook& l) {
+        return l.textSize() / UiKit::Theme::instance()->fontScale();
+    };
+    return [engine, watched, size](QQuickItem* host, const ZudoVire::ZudoVire& document) {
         auto* view = new StatementView(host);
         QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
         view->setEngine(engine);
-        view->setFontSize(size);
-        view->setTextColor(color);
+        if (watched) {
+            view->setFontSize(size(*watched));
+            view->setTextColor(watched->textColor());
+            // The item's text follows the widget's look when the appearance or text size
+            // changes.
+            QObject::connect(watched, &WidgetLook::changed, view, [view, watched, size] {
+                if (!watched)
+                    return;
+                view->setFontSize(size(*watched));
+                view->setTextColor(watched->textColor());
+            });
+        }
         view->setDocument(StatementDocument(document));
         view->layoutNow();
         return static_cast<QQuickItem*>(view);
@@ -93,7 +105,7 @@ QQuickItem* buildChoicesWidget(const ZudoVire::WidgetNode& node, const WidgetCon
     const Theme& theme = context.theme ? *context.theme : defaultTheme();
     auto* look = new WidgetLook(context, theme.choicesWidget.textStyle);
     viewModel->setLook(look);
-    viewModel->setContentMaker(contentMaker(context, *look));
+    viewModel->setContentMaker(contentMaker(context, look));
     return instantiate(context, QStringLiteral("ChoicesWidgetView.qml"), viewModel);
 }
 
@@ -120,7 +132,7 @@ QQuickItem* buildOrdererWidget(const ZudoVire::WidgetNode& node, const WidgetCon
     auto* look = new WidgetLook(context, theme.ordererWidget.textStyle);
     look->setItemColors(theme.ordererWidget);
     viewModel->setLook(look);
-    viewModel->setContentMaker(contentMaker(context, *look));
+    viewModel->setContentMaker(contentMaker(context, look));
     return instantiate(context, QStringLiteral("OrdererWidgetView.qml"), viewModel);
 }
 
@@ -133,7 +145,7 @@ QQuickItem* buildMatcherWidget(const ZudoVire::WidgetNode& node, const WidgetCon
     auto* look = new WidgetLook(context, theme.matcherWidget.textStyle);
     look->setItemColors(theme.matcherWidget);
     viewModel->setLook(look);
-    viewModel->setContentMaker(contentMaker(context, *look));
+    viewModel->setContentMaker(contentMaker(context, look));
     return instantiate(context, QStringLiteral("MatcherWidgetView.qml"), viewModel);
 }
 

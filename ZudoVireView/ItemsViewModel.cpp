@@ -1,6 +1,6 @@
 #include "ZudoVireView/ItemsViewModel.h"
 
-#include "MathKit/SpokenMath.h"
+#include "ZudoVireView/SpokenContent.h"
 
 namespace ZudoVireView {
 
@@ -12,11 +12,6 @@ QString idString(const ZudoVire::Uuid& id) {
 
 QString textOf(const ZudoVire::ZudoVire& value) {
     return QString::fromStdString(value.content()).trimmed();
-}
-
-// What a reader hears for an item: its formulas spoken.
-QString spokenOf(const QString& text) {
-    return QString::fromStdString(MathKit::spokenMarkup(text.toStdString()));
 }
 
 } // namespace
@@ -54,7 +49,10 @@ QVariantList ItemsViewModel::sources() const {
             {QStringLiteral("id"), idString(items[i].id)},
             {QStringLiteral("text"), text},
             {QStringLiteral("name"),
-             QStringLiteral("Item %1 of %2, %3").arg(i + 1).arg(items.size()).arg(spokenOf(text))},
+             QStringLiteral("Item %1 of %2, %3")
+                 .arg(i + 1)
+                 .arg(items.size())
+                 .arg(spokenContent(items[i].value))},
         });
     }
     return list;
@@ -65,7 +63,7 @@ QString ItemsViewModel::entryName(std::size_t index) const {
     QString name = QStringLiteral("Position %1 of %2, %3")
                        .arg(index + 1)
                        .arg(entries.size())
-                       .arg(spokenOf(textOf(entries[index].orderedItem().value)));
+                       .arg(spokenContent(entries[index].orderedItem().value));
     return name;
 }
 

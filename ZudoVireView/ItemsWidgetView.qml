@@ -49,10 +49,17 @@ Item {
     // column beside the drop area, 24 points apart.
     readonly property Item sourceBox: viewModel.vertical ? sourceColumn : sourceRow
 
+    // On a wide card (a tablet) the widget stands in the middle rather than in a left column.
+    readonly property bool wide: width >= 500
+    readonly property real inset: !wide ? 0
+        : viewModel.vertical ? Math.max(0, (width - sourceColumn.width - 24 - dropArea.width) / 2)
+        : Math.max(0, (width - 16 - sourceRow.width) / 2)
+
     Row {
         id: sourceRow
         visible: !root.viewModel.vertical
-        x: 8
+        x: 8 + root.inset
+        onXChanged: root.scheduleReport()
         spacing: 8
         Repeater {
             id: sourcesRow
@@ -63,6 +70,8 @@ Item {
     Column {
         id: sourceColumn
         visible: root.viewModel.vertical
+        x: root.inset
+        onXChanged: root.scheduleReport()
         topPadding: 8
         spacing: 8
         Repeater {
@@ -108,7 +117,7 @@ Item {
     Rectangle {
         id: dropArea
         objectName: "dropArea"
-        x: root.viewModel.vertical ? sourceColumn.width + 24 : 0
+        x: root.viewModel.vertical ? root.inset + sourceColumn.width + 24 : 0
         y: root.viewModel.vertical ? 0 : sourceRow.height + 24
         width: root.viewModel.vertical ? Math.max(entriesColumn.implicitWidth + 32, 50)
                                        : root.width
@@ -264,6 +273,13 @@ Item {
         onUpdated: (points) => { last = Qt.point(points[0].x, points[0].y); root.viewModel.dragChanged(last.x, last.y) }
         onReleased: (points) => root.viewModel.dragEnded(points[0].x, points[0].y)
         onCanceled: root.viewModel.dragEnded(last.x, last.y)
+        // A drag that picked up an item keeps it, even when the card around scrolls (a tall
+        // statement, a tablet's larger tiles): the card would otherwise take the gesture past
+        // the drag threshold and the item would stop following the finger.
+        onGestureStarted: (gesture) => {
+            if (root.viewModel.dragging.active)
+                gesture.grab()
+        }
     }
 
     // The dragged item, over everything; made afresh for every drag.

@@ -47,6 +47,8 @@ Item {
                 color: root.look.textColor
                 selectByMouse: true
                 clip: true
+                // A revealed answer is shown, not edited.
+                readOnly: root.viewModel.state === "revealed"
                 inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
                                   | Qt.ImhNoAutoUppercase
                 EnterKey.type: Qt.EnterKeyDone

@@ -1,27 +1,49 @@
 #include "ZudoVireView/WidgetLook.h"
 
 #include "ZudoVireView/WidgetContext.h"
+#include "ui-kit/Theme.h"
 
 namespace ZudoVireView {
 
 WidgetLook::WidgetLook(const WidgetContext& context, const DeltaTextStyle& delta, QObject* parent)
-    : QObject(parent), appearance_(context.appearance), base_(context.textStyle) {
+    : QObject(parent), appearance_(context.appearance), base_(context.textStyle), delta_(delta),
+      givenScale_(UiKit::Theme::instance()->fontScale()) {
     const TextStyle style = context.textStyle + delta;
     font_ = toQFont(style);
     textSize_ = style.fontSize;
     textColor_ = toQColor(style.foregroundColor.resolve(appearance_));
     buttonFont_ = font_;
     setItemColors(ItemsWidgetStyle{});
+    auto* theme = UiKit::Theme::instance();
+    connect(theme, &UiKit::Theme::darkChanged, this, &WidgetLook::restyle);
+    connect(theme, &UiKit::Theme::fontScaleChanged, this, &WidgetLook::restyle);
 }
 
 void WidgetLook::setButton(const DeltaTextStyle& delta, qreal padding) {
+    buttonDelta_ = delta;
+    hasButton_ = true;
     buttonFont_ = toQFont(base_ + delta);
     buttonPadding_ = padding;
 }
 
 void WidgetLook::setItemColors(const ItemsWidgetStyle& style) {
+    items_ = style;
     itemBackground_ = toQColor(style.itemBackground.resolve(appearance_));
     dropAreaBackground_ = toQColor(style.dropAreaBackground.resolve(appearance_));
+}
+
+void WidgetLook::restyle() {
+    const auto* theme = UiKit::Theme::instance();
+    appearance_ = theme->appearance();
+    TextStyle base = base_;
+    base.fontSize = base_.fontSize * theme->fontScale() / givenScale_;
+    const TextStyle style = base + delta_;
+    font_ = toQFont(style);
+    textSize_ = style.fontSize;
+    textColor_ = toQColor(style.foregroundColor.resolve(appearance_));
+    buttonFont_ = hasButton_ ? toQFont(base + buttonDelta_) : font_;
+    setItemColors(items_);
+    emit changed();
 }
 
 QColor WidgetLook::tint(const QString& name, const QColor& fallback) const {

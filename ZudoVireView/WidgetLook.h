@@ -14,26 +14,27 @@ struct WidgetContext;
 
 // The resolved look of one widget view: its text style (the style around the widget block with
 // the widget's delta applied) and the colours its outlines and backgrounds use, for the current
-// appearance. Made by the builder; the views only read it.
+// appearance. Made by the builder; the views only read it. It follows the app's appearance and
+// text size as they change, so a widget restyles mid-problem without being made again.
 class WidgetLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the widget builders")
 
-    Q_PROPERTY(QFont font READ font CONSTANT)
-    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    Q_PROPERTY(QFont font READ font NOTIFY changed)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
     // A second font for buttons (the keyboard widget's Check), and the padding of their labels.
-    Q_PROPERTY(QFont buttonFont READ buttonFont CONSTANT)
-    Q_PROPERTY(qreal buttonPadding READ buttonPadding CONSTANT)
-    Q_PROPERTY(QColor outline READ outline CONSTANT)     // gray at 0.7
-    Q_PROPERTY(QColor faintLine READ faintLine CONSTANT) // gray at 0.5: field outline, guidelines
-    Q_PROPERTY(QColor accent READ accent CONSTANT)
-    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
-    Q_PROPERTY(QColor disabledFill READ disabledFill CONSTANT)
-    Q_PROPERTY(QColor disabledText READ disabledText CONSTANT)
-    Q_PROPERTY(QColor itemBackground READ itemBackground CONSTANT)
-    Q_PROPERTY(QColor dropAreaBackground READ dropAreaBackground CONSTANT)
-    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
+    Q_PROPERTY(QFont buttonFont READ buttonFont NOTIFY changed)
+    Q_PROPERTY(qreal buttonPadding READ buttonPadding NOTIFY changed)
+    Q_PROPERTY(QColor outline READ outline NOTIFY changed)     // gray at 0.7
+    Q_PROPERTY(QColor faintLine READ faintLine NOTIFY changed) // gray at 0.5: field outline, guidelines
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY changed)
+    Q_PROPERTY(QColor disabledFill READ disabledFill NOTIFY changed)
+    Q_PROPERTY(QColor disabledText READ disabledText NOTIFY changed)
+    Q_PROPERTY(QColor itemBackground READ itemBackground NOTIFY changed)
+    Q_PROPERTY(QColor dropAreaBackground READ dropAreaBackground NOTIFY changed)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY changed)
 
 public:
     WidgetLook(const WidgetContext& context, const DeltaTextStyle& delta,
@@ -63,11 +64,22 @@ public:
     static QColor toQColor(const Geometry::Color& c);
     static QFont toQFont(const TextStyle& style);
 
+signals:
+    void changed();
+
 private:
     QColor color(Geometry::SemanticColor name, double alpha = 1) const;
+    // Resolves fonts and colours for the app's appearance and text size now.
+    void restyle();
 
     Geometry::Appearance appearance_;
     TextStyle base_;
+    DeltaTextStyle delta_;
+    DeltaTextStyle buttonDelta_;
+    bool hasButton_ = false;
+    ItemsWidgetStyle items_;
+    // The app's text size the styles were given at: a later one scales them.
+    double givenScale_ = 1;
     QFont font_;
     double textSize_ = 16;
     QColor textColor_;

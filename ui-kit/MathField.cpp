@@ -133,13 +133,15 @@ void MathField::selectAll() {
 
 bool MathField::pressKey(const QString& identifier) {
     const auto key = MathKit::mathKeyId(identifier.toStdString());
-    if (!key)
+    if (!key || readOnly_)
         return false;
     applyAction(MathKit::editAction(*key));
     return true;
 }
 
 bool MathField::typeText(const QString& text) {
+    if (readOnly_)
+        return false;
     int refusals = 0;
     const auto counter = connect(this, &MathField::refused, this, [&refusals] { ++refusals; });
     for (const char32_t c : text.toUcs4())
@@ -162,6 +164,8 @@ void MathField::typeCharacter(const QString& character) {
 }
 
 void MathField::applyAction(const MathKit::EditAction& action) {
+    if (readOnly_)
+        return;
     abandonLetters();
     apply(editor_.apply(action));
 }
@@ -291,7 +295,17 @@ void MathField::setAlwaysShowsCaret(bool shows) {
 }
 
 bool MathField::caretVisible() const {
-    return (hasActiveFocus() || alwaysShowsCaret_) && (blinkOn_ || !caretBlinks_);
+    return !readOnly_ && (hasActiveFocus() || alwaysShowsCaret_) && (blinkOn_ || !caretBlinks_);
+}
+
+void MathField::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly)
+        return;
+    readOnly_ = readOnly;
+    abandonLetters();
+    emit readOnlyChanged();
+    emit caretChanged();
+    update();
 }
 
 double MathField::caretWidth() const {
@@ -394,6 +408,16 @@ void MathField::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    if (readOnly_) {
+        // Tab still moves on; everything else leaves the content as it is.
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+            leaveField(event->key() == Qt::Key_Tab);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Backspace && letters_.eraseLetter()) {
         emit caretChanged();
         update();
@@ -421,7 +445,8 @@ void MathField::keyPressEvent(QKeyEvent* event) {
 
 void MathField::mousePressEvent(QMouseEvent* event) {
     forceActiveFocus(Qt::MouseFocusReason);
-    placeCaret(event->position());
+    if (!readOnly_)
+        placeCaret(event->position());
     event->accept();
     emit tapped();
 }

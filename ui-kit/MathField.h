@@ -54,6 +54,9 @@ class MathField : public MathItem {
     // The horizontal offset of the short shake that refuses input, 0 at rest.
     Q_PROPERTY(qreal shakeOffset READ shakeOffset NOTIFY shakeChanged)
     Q_PROPERTY(bool shaking READ shaking NOTIFY shakeChanged)
+    // Shows its content and takes the focus (Tab passes on), but no edit and no caret: a
+    // revealed answer stays as it was given.
+    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
 
 public:
     explicit MathField(QQuickItem* parent = nullptr);
@@ -105,6 +108,8 @@ public:
     bool shaking() const;
     QString spokenText() const { return spokenText_; }
     QString spokenCaret() const { return spokenCaret_; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
 
     // The start of the display's baseline in the item's coordinates (after scrolling).
     QPointF baselineStart() const;
@@ -125,6 +130,7 @@ signals:
     void colorsChanged();
     void caretChanged();
     void spokenChanged();
+    void readOnlyChanged();
 
 protected:
     void componentComplete() override;
@@ -161,6 +167,7 @@ private:
     bool caretBlinks_ = true;
     bool alwaysShowsCaret_ = false;
     bool blinkOn_ = true;
+    bool readOnly_ = false;
     double scroll_ = 0;
     QTimer blink_;
     QString spokenText_;

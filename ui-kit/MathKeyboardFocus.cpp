@@ -35,17 +35,26 @@ void MathKeyboardFocus::watchWindow(QQuickWindow* window) {
     followFocus();
 }
 
+bool MathKeyboardFocus::keyboardShown() const {
+    return field_ && !field_->readOnly() && !hardwareKeyboard_;
+}
+
 void MathKeyboardFocus::followFocus() {
     MathField* next = window_ ? qobject_cast<MathField*>(window_->activeFocusItem()) : nullptr;
     if (next == field_)
         return;
     const bool wasShown = keyboardShown();
     disconnect(tapConnection_);
+    disconnect(readOnlyConnection_);
     field_ = next;
     // The field takes the focus before it reports the tap, so the tap is heard here.
-    if (field_)
+    if (field_) {
         tapConnection_ =
             connect(field_, &MathField::tapped, this, [this] { setHardwareKeyboard(false); });
+        // A field that turns read-only (a revealed answer) needs no keys.
+        readOnlyConnection_ = connect(field_, &MathField::readOnlyChanged, this,
+                                      [this] { emit keyboardShownChanged(); });
+    }
     emit fieldChanged();
     if (wasShown != keyboardShown())
         emit keyboardShownChanged();

@@ -18,7 +18,7 @@ class MathKeyboardFocus : public QQuickItem {
     // The math field with the window's active focus, else null.
     Q_PROPERTY(UiKit::MathField* field READ field NOTIFY fieldChanged)
     Q_PROPERTY(bool hardwareKeyboard READ hardwareKeyboard NOTIFY hardwareKeyboardChanged)
-    // A field has the focus and no hardware keyboard is in use.
+    // An editable field has the focus and no hardware keyboard is in use.
     Q_PROPERTY(bool keyboardShown READ keyboardShown NOTIFY keyboardShownChanged)
 
 public:
@@ -27,7 +27,7 @@ public:
 
     MathField* field() const { return field_; }
     bool hardwareKeyboard() const { return hardwareKeyboard_; }
-    bool keyboardShown() const { return field_ && !hardwareKeyboard_; }
+    bool keyboardShown() const;
 
     // Gives the active focus to the first math field under `root` that is visible and enabled,
     // in the item tree's order; false when there is none.
@@ -51,6 +51,7 @@ private:
     QPointer<MathField> field_;
     QMetaObject::Connection focusConnection_;
     QMetaObject::Connection tapConnection_;
+    QMetaObject::Connection readOnlyConnection_;
     bool hardwareKeyboard_ = false;
 };
 

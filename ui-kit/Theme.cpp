@@ -60,8 +60,11 @@ Geometry::DynamicColor Theme::subjectPaletteEntry(int index) {
         {hex("#37BC9B"), hex("#48CFAD")},
         {hex("#C475E3")},
     }};
-    const int entry = ((index % subjectPaletteSize) + subjectPaletteSize) % subjectPaletteSize;
-    return palette[static_cast<std::size_t>(entry)];
+    return palette[static_cast<std::size_t>(paletteSlot(index))];
+}
+
+int Theme::paletteSlot(int index) {
+    return ((index % subjectPaletteSize) + subjectPaletteSize) % subjectPaletteSize;
 }
 
 QColor Theme::subjectColor(int index) const {

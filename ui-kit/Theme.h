@@ -115,6 +115,8 @@ public:
 
     // Entry index mod 8 of the subject palette in the current appearance.
     Q_INVOKABLE QColor subjectColor(int index) const;
+    // Where a subject's palette index falls in subjectColors: the one place the palette wraps.
+    Q_INVOKABLE static int paletteSlot(int index);
     // The same entry in a given appearance.
     static Geometry::DynamicColor subjectPaletteEntry(int index);
 

@@ -5,6 +5,7 @@
 #include "AnimView/EngineBackends.h"
 #include "AnimView/FrameClock.h"
 #include "MathStep/FractionWidgetShapes.h"
+#include "Anim/Animations.h"
 #include "Anim/TextShape.h"
 #include "ui-kit/QPainterContext.h"
 #include "ui-kit/QtTextLayout.h"
@@ -77,6 +78,54 @@ private slots:
         installEngineBackends();
         QCOMPARE(Anim::defaultTextLayout().get(), UiKit::QtTextLayout::shared().get());
         QVERIFY(!UiKit::QPainterContext::loadImage("pizza").isNull());
+    }
+
+    // A still scene costs no frames: a few frames after the last change the clock stops; a new
+    // animation, a gesture or a change from outside starts it again, without advancing the new
+    // animation by the time spent resting.
+    void aStillWorldRestsUntilSomethingMoves() {
+        Window w;
+        auto* view = new AnimViewItem(w.window.contentItem());
+        auto* clock = new ManualFrameClock;
+        view->setFrameClock(clock);
+        view->setSize({200, 100});
+        auto* gestures = new AnimGestureViewItem(w.window.contentItem());
+        gestures->setSize({200, 100});
+        const auto world = Anim::AnimWorld::create();
+        view->setWorld(world);
+        gestures->setWorld(world);
+        QVERIFY(view->isRunning());
+        for (int i = 1; i <= AnimViewItem::stillFramesBeforeRest; ++i)
+            clock->fire(i);
+        QVERIFY(!view->isRunning());
+
+        std::vector<double> values;
+        world->play(std::make_shared<Anim::CallbackAnimation>(
+            Anim::EasingMode::linear, 1.0, [&](double v) { values.push_back(v); }));
+        QVERIFY(view->isRunning());
+        clock->fire(100); // records the time only: the rest is not played through
+        QCoreApplication::processEvents();
+        clock->fire(100.5);
+        QCoreApplication::processEvents();
+        clock->fire(101);
+        QCoreApplication::processEvents();
+        QVERIFY(!values.empty());
+        QVERIFY(values.front() < 1);
+        for (int i = 0; i < 3 + AnimViewItem::stillFramesBeforeRest; ++i) {
+            clock->fire(102 + i);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!view->isRunning());
+
+        // A press on the scene wakes it; from outside, requestFrames() does.
+        QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(100, 50));
+        QVERIFY(view->isRunning());
+        QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(100, 50));
+        for (int i = 0; i < AnimViewItem::stillFramesBeforeRest; ++i)
+            clock->fire(200 + i);
+        QVERIFY(!view->isRunning());
+        view->requestFrames();
+        QVERIFY(view->isRunning());
     }
 
     void mouseTapsReachShapesOnlyWhenTapsAreOn() {

@@ -139,14 +139,14 @@ TEST(CountingChoiceExplanation, TwelveObjectsAreCountedInColumnsOfTen) {
     for (int k = 3; k <= 10; ++k)
         lines += " " + apple + " - " + std::to_string(k) + "\n";
     EXPECT_THAT(describe(countingChoiceExplanationSteps(12, apple)),
-                ElementsAre("mathText center\n\n12 " + apple + "(s)\n",
+                ElementsAre("mathText center\n\n12 " + apple + " apples\n",
                             "attributedStr\n" + lines + "--\n0+95 monospaced/18/medium label\n"));
 }
 
 TEST(CountingChoiceExplanation, NoObjectsGiveAnEmptyList) {
     auto steps = countingChoiceExplanationSteps(0, apple);
     ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(describe(steps[0]), "mathText center\n\n0 " + apple + "(s)\n");
+    EXPECT_EQ(describe(steps[0]), "mathText center\n\n0 " + apple + " apples\n");
     ASSERT_NE(steps[1].asAttributedStr(), nullptr);
     EXPECT_EQ(steps[1].asAttributedStr()->string, AttributedString());
 }
@@ -169,7 +169,7 @@ TEST(AdditionTableExplanation, MarksTheProblemsOwnLineInBoldRed) {
 TEST(AdditionWithObjectsExplanation, PutsAPlusAfterTheFirstAddend) {
     const std::string l = " " + banana + " - ";
     EXPECT_THAT(describe(additionWithObjectsExplanationSteps(2, 3, banana)),
-                ElementsAre("mathText center\n\n5 " + banana + "(s)\n",
+                ElementsAre("mathText center\n\n5 " + banana + " bananas\n",
                             "attributedStr\n" + l + "1\n" + l + "2\n +\n" + l + "3\n" + l + "4\n" +
                                 l + "5\n--\n0+38 monospaced/18/medium label\n"));
     // No first addend, no plus line.
@@ -772,3 +772,13 @@ TEST(EarlyMathDeathTest, ObjectsThatAreNotUtf8Stop) {
 }
 
 } // namespace
+
+TEST(CountedObjects, NameTheObjectsInTheRightNumber) {
+    const std::string ball = "\u26BD";
+    const std::string unicorn = "\U0001F984";
+    EXPECT_EQ(EarlyMath::countedObjects(1, ball), "1 " + ball + " ball");
+    EXPECT_EQ(EarlyMath::countedObjects(2, ball), "2 " + ball + " balls");
+    EXPECT_EQ(EarlyMath::countedObjects(3, "\U0001F68C"), "3 \U0001F68C buses");
+    // A picture without a name is shown alone, never with a "(s)".
+    EXPECT_EQ(EarlyMath::countedObjects(4, unicorn), "4 " + unicorn);
+}

@@ -219,8 +219,8 @@ private slots:
         tap(0);
         QCOMPARE(controller->lives(), 0);
         QCOMPARE(impact->count, 3);
-        // The title keeps the score the problem started with until the next one.
-        QCOMPARE(title(), QStringLiteral("0 / 0"));
+        // The title is the true count at once: the failed problem is wrong already.
+        QCOMPARE(title(), QStringLiteral("0 / 1"));
         advance(1000ms);
         QCOMPARE(controller->rightBarItems(), afterReveal);
         QVERIFY(logger->events.contains("answer_revealed"));

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace VelquorTest {
@@ -104,6 +106,15 @@ inline void walkInterface(QAccessibleInterface* parent, int depth, Accessibility
             walk.faults << QStringLiteral("unnamed: ") + describe(node);
         if (node.state.disabled && isControl(node.role) && node.description.isEmpty())
             walk.faults << QStringLiteral("disabled without a reason: ") + describe(node);
+        // What is read must be words: no heading marks, dollar signs, LaTeX commands or widget
+        // slots, and no list of parts whose last one says nothing.
+        static const QRegularExpression markup(
+            QStringLiteral("(^|\\s)#+\\S|\\$|\\\\[a-zA-Z]|\\[\\[|\\*\\*"));
+        if (markup.match(node.name).hasMatch())
+            walk.faults << QStringLiteral("markup in a spoken name: ") + describe(node);
+        static const QRegularExpression emptyPart(QStringLiteral(",\\s*$"));
+        if (emptyPart.match(node.name).hasMatch())
+            walk.faults << QStringLiteral("a name ending in an empty part: ") + describe(node);
         walkInterface(child, depth + 1, walk);
     }
 }
@@ -123,6 +134,27 @@ inline AccessibilityWalk walkAccessibility(QQuickWindow* window) {
         return walk;
     }
     walkInterface(root, 0, walk);
+    // A picture a learner must read (a number frame to count) is in the tree beside its scene.
+    QList<QQuickItem*> all;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            all << child;
+            gather(child);
+        }
+    };
+    gather(window->contentItem());
+    for (QQuickItem* scene : all) {
+        if (qstrcmp(scene->metaObject()->className(), "AnimView::AnimViewItem") != 0 ||
+            !scene->isVisible() || !scene->parentItem())
+            continue;
+        const bool told = std::any_of(walk.nodes.begin(), walk.nodes.end(), [&](const auto& n) {
+            return n.item && !n.name.isEmpty() && n.item != scene &&
+                   (n.item->parentItem() == scene->parentItem() ||
+                    n.item == scene->parentItem() || scene->parentItem()->isAncestorOf(n.item));
+        });
+        if (!told)
+            walk.faults << QStringLiteral("a statement picture with nothing in the tree");
+    }
     for (size_t i = 0; i < walk.nodes.size(); ++i) {
         for (size_t j = i + 1; j < walk.nodes.size(); ++j) {
             const auto& a = walk.nodes[i];

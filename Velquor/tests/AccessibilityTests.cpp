@@ -81,6 +81,11 @@ private slots:
             {"leaderboard", "", "", RouteScreen::leaderboard, ""},
             {"video", "", "", RouteScreen::video, watchedLesson},
             {"practice", "", "", RouteScreen::practice, "Early math.Counting.choices, up to 5"},
+            {"frames", "", "", RouteScreen::practice, "Early math.Counting.five frame, up to 5"},
+            {"sorting", "", "", RouteScreen::practice,
+             "Early math.Counting.sorting, consecutive, up to 5"},
+            {"matching", "", "", RouteScreen::practice,
+             "Early math.Counting.matching, up to 5, includes 0"},
         };
         for (const auto& route : routes) {
             for (const bool dark : {false, true}) {
@@ -145,8 +150,13 @@ private slots:
         QVERIFY(std::any_of(cardNames.begin(), cardNames.end(), [](const QString& name) {
             return name.endsWith(QStringLiteral(", silver trophy"));
         }));
-        const auto* play = walk.find(QAccessible::Button, "Play");
+        // Each "Play" says what it plays.
+        const AccessibleNode* play = nullptr;
+        for (const auto& node : walk.nodes)
+            if (node.role == QAccessible::Button && node.name.startsWith(QStringLiteral("Play ")))
+                play = &node;
         QVERIFY(play);
+        QVERIFY(play->name.size() > 5);
         if (!screen.controller.practiceAvailable()) {
             QVERIFY(play->state.disabled);
             QVERIFY(!play->description.isEmpty());

@@ -184,7 +184,8 @@ private slots:
         auto* play = child(problems[0], "playButton");
         QVERIFY(play->property("available").toBool());
         QVERIFY(accessibleDescription(play).isEmpty());
-        QCOMPARE(accessibleName(play), QStringLiteral("Play"));
+        QCOMPARE(accessibleName(play),
+                 QStringLiteral("Play ") + problems[0]->property("title").toString());
         // "Learn" opens the lesson screen.
         auto* learn = child(videos[0], "learnButton");
         QVERIFY(learn->property("available").toBool());

@@ -193,7 +193,7 @@ private slots:
         QTRY_VERIFY(showsScreen(*screen, "infoScreen"));
         auto* row = visibleItem(*screen, "infoRow:leaderboard");
         QVERIFY(row);
-        QCOMPARE(text(child(row, "rowText")), QStringLiteral("Game Center Leaderboard"));
+        QCOMPARE(text(child(row, "rowText")), QStringLiteral("Leaderboard"));
         QCOMPARE(rowTextOpacity(row), 0.5);
         screen->click(row);
         QVERIFY(showsScreen(*screen, "infoScreen"));
@@ -221,7 +221,7 @@ private slots:
         QStringList texts;
         for (auto* row : screen->items("infoRow:"))
             texts << text(child(row, "rowText"));
-        QCOMPARE(texts, (QStringList{"Game Center Leaderboard", "YouTube channel",
+        QCOMPARE(texts, (QStringList{"Leaderboard", "YouTube channel",
                                      "Share this application", "Rate and review", "Send an email",
                                      "Join us", "Privacy policy", "Daily practice reminder",
                                      "Remind at: <b>" + infoOf(*screen)->remindAtLocalized() +

@@ -5,7 +5,9 @@
 #include "Velquor/tests/AccessibilitySupport.h"
 #include "ZudoVire/WidgetOptions.h"
 #include "ZudoVire/ZudoVire.h"
+#include "ZudoVireView/SpokenContent.h"
 #include "ZudoVireView/StatementView.h"
+#include "MathKit/SpokenMath.h"
 #include "ZudoVireView/WidgetProvider.h"
 
 #include <QQmlComponent>
@@ -36,6 +38,39 @@ class StatementAccessibilityTests : public QObject {
 
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
+
+    // Content is read as words: no markup, pictures counted, frames by their counters, and
+    // "empty" for nothing at all.
+    void contentIsSpokenInWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("heading number") << "##5" << "5";
+        QTest::newRow("bigger heading") << "### 12" << "12";
+        QTest::newRow("formula") << "$\\frac{1}{2}$" << QString::fromStdString(
+                                                          MathKit::spokenLatex("\\frac{1}{2}"));
+        QTest::newRow("pictures") << "\U0001F34E\U0001F34E\U0001F34E" << "3 apples";
+        QTest::newRow("one picture") << "#\u26BD" << "1 ball";
+        QTest::newRow("two groups") << "\U0001F34E\U0001F34E  \U0001F68C" << "2 apples, 1 bus";
+        QTest::newRow("strong text") << "Put **5** objects" << "Put 5 objects";
+        QTest::newRow("nothing") << "" << "empty";
+        QTest::newRow("blank") << "   " << "empty";
+    }
+    void contentIsSpokenInWords() {
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QCOMPARE(ZudoVireView::spokenContent(ZudoVire::ZudoVire(text.toStdString())), spoken);
+    }
+
+    void aNumberFrameIsSpokenByItsCounters() {
+        using ZudoVire::GridItem;
+        ZudoVire::NumberFrameWidgetOptions frame(
+            false, ZudoVire::Grid{{GridItem::orange(), GridItem::orange(), GridItem::blue(),
+                                   GridItem::none(), GridItem::none()}});
+        const ZudoVire::ZudoVire content("[[✧ number-frame-0 ]]",
+                                         {ZudoVire::WidgetOptions("number-frame-0", frame)});
+        QCOMPARE(ZudoVireView::spokenContent(content),
+                 QStringLiteral("number frame with 3 circles, 1 of them blue"));
+    }
 
     void everyWidgetKindIsNamedAndReachable() {
         QQmlEngine engine;
