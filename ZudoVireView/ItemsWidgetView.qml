@@ -20,8 +20,16 @@ Item {
     function sourceItem(index) { return sources.itemAt(index) }
     function entryItem(index) { return entries.itemAt(index) }
 
-    // Frames are reported once per turn of the event loop, after the layout has settled.
-    function scheduleReport() { Qt.callLater(root.reportAll) }
+    // Frames are reported once per turn of the event loop, after the layout has settled. A
+    // timer of this view's own, not Qt.callLater: that merges calls of the same method of
+    // every view, so the new card's report was lost behind the old card's, and its items
+    // could not be dragged until something reported again.
+    function scheduleReport() { reportTimer.restart() }
+    Timer {
+        id: reportTimer
+        interval: 0
+        onTriggered: root.reportAll()
+    }
     function reportAll() {
         // Positioners lay out at the next frame; frames must be known now.
         sourceRow.forceLayout()
@@ -30,13 +38,26 @@ Item {
         entriesColumn.forceLayout()
         for (let i = 0; i < sources.count; ++i) report(sources.itemAt(i))
         for (let j = 0; j < entries.count; ++j) report(entries.itemAt(j))
-        const d = dropArea.mapToItem(root, 0, 0)
+        const d = offsetInView(dropArea)
         viewModel.setDropArea(d.x, d.y, dropArea.width, dropArea.height)
     }
     function report(item) {
         if (!item) return
-        const p = item.mapToItem(root, 0, 0)
+        const p = offsetInView(item)
         viewModel.setItemRect(item.itemId, p.x, p.y, item.width, item.height)
+    }
+    // An item's place in this view, added up from the positions of the items between. Not
+    // mapToItem: that goes through the window, and while the card turns in (a perspective
+    // rotation around the whole card) the way back is off by far, so every frame reported
+    // during the turn was wrong and drags found no item until the next report.
+    function offsetInView(item) {
+        let x = 0
+        let y = 0
+        for (let at = item; at && at !== root; at = at.parent) {
+            x += at.x
+            y += at.y
+        }
+        return Qt.point(x, y)
     }
     onWidthChanged: scheduleReport()
     Connections {
@@ -233,9 +254,18 @@ Item {
                     return
                 }
                 event.accepted = true
-                if (moveTo >= 0) Qt.callLater(view.focusEntry, moveTo)
+                if (moveTo >= 0) {
+                    focusTimer.entry = moveTo
+                    focusTimer.restart()
+                }
             }
         }
+    }
+    Timer {
+        id: focusTimer
+        property int entry: -1
+        interval: 0
+        onTriggered: root.focusEntry(entry)
     }
     function focusEntry(index) {
         const item = entries.itemAt(index)

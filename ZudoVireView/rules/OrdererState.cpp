@@ -95,14 +95,18 @@ void OrdererState::updatePlaceholder() {
     auto [i, dist] = nearestIndex(c);
     const auto p = std::find_if(orderedItems_.begin(), orderedItems_.end(),
                                 [](const auto& entry) { return entry.isPlaceholder(); });
+    // Past the end of the last placed entry's row the item goes last, not in front of that
+    // entry: for a new placeholder, and for one that moves there (a fast finger can reach the
+    // end before the gap's own frame is known).
+    const auto lastPlaced = std::find_if(orderedItems_.rbegin(), orderedItems_.rend(),
+                                         [](const auto& entry) { return !entry.isPlaceholder(); });
+    if (lastPlaced != orderedItems_.rend())
+        if (const Rect* last = rectOf(lastPlaced->id())) {
+            const Point end{last->x1 + d.rect.width() / 2, (last->y0 + last->y1) / 2};
+            if (dist > c.distance(end))
+                i = orderedItems_.size();
+        }
     if (p == orderedItems_.end()) {
-        // Past the end of the last entry's row the new item is appended, not put in front.
-        if (!orderedItems_.empty())
-            if (const Rect* last = rectOf(orderedItems_.back().id())) {
-                const Point end{last->x1 + d.rect.width() / 2, (last->y0 + last->y1) / 2};
-                if (dist > c.distance(end))
-                    i = orderedItems_.size();
-            }
         orderedItems_.insert(orderedItems_.begin() + static_cast<std::ptrdiff_t>(i),
                              ItemOrPlaceholder::placeholder(d));
         changed(Change::orderedItems);

@@ -92,6 +92,22 @@ TEST_F(OrdererFixture, CopyIntoTheEmptyAreaThenAppendAtTheEndOfTheRow) {
     EXPECT_FALSE(state.draggingItem());
 }
 
+// A fast finger (touch moves arrive a frame at a time): the gap opens at the end of the row,
+// and the finger moves on past it before the view has laid the gap out. The item stays last
+// rather than jumping in front of the last entry.
+TEST_F(OrdererFixture, AFastDragPastTheEndStaysLastBeforeTheGapIsLaidOut) {
+    drag(state, {sourceRect(0).center(), {100, 60}, {100, 100}});
+    drag(state, {sourceRect(1).center(), {100, 60}, {100, 100}});
+    ASSERT_EQ(placedTexts(state), (std::vector<std::string>{"1", "2"}));
+    state.dragStarted(sourceRect(0).center());
+    state.dragMoved({120, 90});
+    state.dragMoved({120, 92}); // just past the end: the gap opens last
+    ASSERT_EQ(placedTexts(state), (std::vector<std::string>{"1", "2", "_1"}));
+    state.dragMoved({280, 100}); // on, with no layout in between
+    state.dragEnded({280, 100});
+    EXPECT_EQ(placedTexts(state), (std::vector<std::string>{"1", "2", "1"}));
+}
+
 TEST_F(OrdererFixture, DraggingOutRemovesAndTheLastRemovalReturnsToShowing) {
     drag(state, {sourceRect(0).center(), {100, 60}, {100, 100}});
     ASSERT_EQ(model->state(), S::answering());
