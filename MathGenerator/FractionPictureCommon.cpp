@@ -1,5 +1,6 @@
 #include "MathGenerator/FractionPictureCommon.h"
 
+#include "ZudoVire/CoreWidgetOptions.h"
 #include "foundation/Fatal.h"
 
 #include <charconv>
@@ -25,6 +26,10 @@ namespace MathGenerator::FractionPictures {
 
 std::string reference(std::string_view id) {
     return "\n\n[[✧ " + std::string(id) + " ]]";
+}
+
+ZudoVire::WidgetOptions checkButton() {
+    return ZudoVire::WidgetOptions("check-0", ZudoVire::CheckWidgetOptions{false, false});
 }
 
 std::string secondId(std::string_view id) {

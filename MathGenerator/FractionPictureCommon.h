@@ -33,6 +33,10 @@ inline constexpr std::string_view numberLineId = "fraction-number-line-0";
 // "\n\n[[✧ <id> ]]": a widget reference as its own block after the text before it.
 std::string reference(std::string_view id);
 
+// The Check button under a manipulative the child changes: nothing else checks the statement.
+inline constexpr std::string_view checkReference = "\n\n[[✧check-0]]";
+ZudoVire::WidgetOptions checkButton();
+
 // The id of the second picture of a kind: "fraction-choco-1".
 std::string secondId(std::string_view id);
 

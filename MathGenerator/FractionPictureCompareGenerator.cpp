@@ -16,10 +16,10 @@ using namespace FractionPictures;
 std::vector<ExplanationStep> fractionPictureCompareExplanationSteps(const Fraction& a,
                                                                     const Fraction& b) {
     std::vector<ExplanationStep> steps;
-    steps.push_back(ExplanationStep::mathText(
-        localized("Fraction", "FractionPictureCompareExplanation",
-                  {Fractions::drawnLatex(a), Fractions::drawnLatex(b)}),
-        TextAlignment::left));
+    steps.push_back(
+        ExplanationStep::mathText(localized("Fraction", "FractionPictureCompareExplanation",
+                                            {Fractions::drawnLatex(a), Fractions::drawnLatex(b)}),
+                                  TextAlignment::left));
     for (auto& step : fractionCompareExplanationSteps(a, b))
         steps.push_back(std::move(step));
     return steps;
@@ -45,12 +45,12 @@ ZudoVire::WidgetOptions picture(FractionPicture kind, std::string id, const Frac
     const Rerodi::Fraction shown = widgetFraction(f.numerator, f.denominator);
     const int divisions = static_cast<int>(f.denominator);
     if (kind == FractionPicture::pizza)
-        return ZudoVire::WidgetOptions(std::move(id), ZudoVire::FractionPizzaWidgetOptions(
-                                                          shown, std::nullopt, false, false,
-                                                          divisions));
-    return ZudoVire::WidgetOptions(std::move(id), ZudoVire::FractionChocoWidgetOptions(
-                                                      shown, std::nullopt, false, false,
-                                                      divisions));
+        return ZudoVire::WidgetOptions(
+            std::move(id),
+            ZudoVire::FractionPizzaWidgetOptions(shown, std::nullopt, false, false, divisions));
+    return ZudoVire::WidgetOptions(
+        std::move(id),
+        ZudoVire::FractionChocoWidgetOptions(shown, std::nullopt, false, false, divisions));
 }
 
 } // namespace
@@ -78,7 +78,8 @@ FractionPictureCompareProblem FractionPictureCompareGenerator::generateProblem()
     const std::string_view id = pizza ? pizzaId : chocoId;
     std::string text = localized("Fraction", "FractionPictureCompareStatement");
     text += "\n\n" + localized("Fraction", "FractionPictureFirstPicture") + reference(id);
-    text += "\n\n" + localized("Fraction", "FractionPictureSecondPicture") + reference(secondId(id));
+    text +=
+        "\n\n" + localized("Fraction", "FractionPictureSecondPicture") + reference(secondId(id));
     text += GeneratorUtils::choicesReference;
     std::vector<ZudoVire::ZudoVire> labels;
     for (const char* key :

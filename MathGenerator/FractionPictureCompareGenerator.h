@@ -18,7 +18,8 @@ MATHGENERATOR_STEPS_EXPLANATION(FractionPictureCompareExplanation);
 struct FractionPictureCompareProblem final : Problem {
     FractionPictureCompareProblem(
         ZudoVire::ZudoVire statement, Numerics::Fraction a, Numerics::Fraction b,
-        FractionPicture picture, std::shared_ptr<const FractionPictureCompareExplanation> explanation)
+        FractionPicture picture,
+        std::shared_ptr<const FractionPictureCompareExplanation> explanation)
         : Problem(std::move(statement), std::move(explanation)), a(a), b(b), picture(picture) {}
 
     Numerics::Fraction a; // the first picture

@@ -39,13 +39,15 @@ FractionPictureNumberLineProblem FractionPictureNumberLineGenerator::generatePro
         Common::fatal("A picture needs denominators of at least 2");
     const std::int64_t d = random.uniform(c.denominators);
     const std::int64_t a = random.uniform(1, c.rangeMax * d - 1);
-    const bool labelShown = c.labels == NumberLineLabels::either ? random.below(2) == 0
-                                                                 : c.labels == NumberLineLabels::shown;
+    const bool labelShown = c.labels == NumberLineLabels::either
+                                ? random.below(2) == 0
+                                : c.labels == NumberLineLabels::shown;
     const Fraction f(a, d);
 
     std::string text =
         localized("Fraction", "FractionPictureNumberLineStatement", {Fractions::drawnLatex(f)});
     text += reference(numberLineId);
+    text += checkReference;
     // An empty label text hides the fraction the point stands on; the whole numbers below the
     // line stay.
     ZudoVire::FractionNumLineWidgetOptions line(
@@ -54,7 +56,8 @@ FractionPictureNumberLineProblem FractionPictureNumberLineGenerator::generatePro
         labelShown ? std::nullopt : std::optional<std::string>(""), true, std::nullopt, false,
         static_cast<int>(d), true);
     ZudoVire::ZudoVire statement(
-        std::move(text), {ZudoVire::WidgetOptions(std::string(numberLineId), std::move(line))});
+        std::move(text),
+        {ZudoVire::WidgetOptions(std::string(numberLineId), std::move(line)), checkButton()});
     return FractionPictureNumberLineProblem(
         std::move(statement), f, c.rangeMax, labelShown,
         std::make_shared<const FractionPictureNumberLineExplanation>(

@@ -50,7 +50,7 @@ struct FractionPictureNumberLineConstraint {
 // drags it to a/d (0 < a < rangeMax * d). The widget checks the answer.
 class FractionPictureNumberLineGenerator final
     : public ConstrainedGenerator<FractionPictureNumberLineProblem,
-                                 FractionPictureNumberLineConstraint> {
+                                  FractionPictureNumberLineConstraint> {
 public:
     using ConstrainedGenerator::ConstrainedGenerator;
     FractionPictureNumberLineProblem generateProblem() const override;
@@ -58,7 +58,6 @@ public:
 };
 
 // The fraction, the size of one division, and how many to count from 0.
-std::vector<ExplanationStep>
-fractionPictureNumberLineExplanationSteps(const Numerics::Fraction& f);
+std::vector<ExplanationStep> fractionPictureNumberLineExplanationSteps(const Numerics::Fraction& f);
 
 } // namespace MathGenerator

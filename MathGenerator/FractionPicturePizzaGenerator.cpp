@@ -23,8 +23,8 @@ std::vector<ExplanationStep> fractionPicturePizzaExplanationSteps(const Fraction
     } else {
         steps.push_back(ExplanationStep::mathText(
             localized("Fraction", "FractionPicturePizzasExplanation",
-                      {d, d, latex, a, Fractions::frac(std::to_string(d), std::to_string(d)),
-                       a - d, 2 * d - a}),
+                      {d, d, latex, a, Fractions::frac(std::to_string(d), std::to_string(d)), a - d,
+                       2 * d - a}),
             TextAlignment::left));
     }
     return steps;
@@ -46,12 +46,14 @@ FractionPicturePizzaProblem FractionPicturePizzaGenerator::generateProblem() con
         "Fraction", two ? "FractionPicturePizzasStatement" : "FractionPicturePizzaStatement",
         {latex});
     text += reference(pizzaId);
+    text += checkReference;
     // Two full pizzas are the widget's only start with a second pizza cut into slices.
     const Rerodi::Fraction start = widgetFraction(two ? 2 * d : 0, d);
     ZudoVire::FractionPizzaWidgetOptions pizzas(start, widgetFraction(f.numerator, d), true, false,
                                                 static_cast<int>(d));
     ZudoVire::ZudoVire statement(
-        std::move(text), {ZudoVire::WidgetOptions(std::string(pizzaId), std::move(pizzas))});
+        std::move(text),
+        {ZudoVire::WidgetOptions(std::string(pizzaId), std::move(pizzas)), checkButton()});
     return FractionPicturePizzaProblem(std::move(statement), f,
                                        std::make_shared<const FractionPicturePizzaExplanation>(
                                            fractionPicturePizzaExplanationSteps(f)));

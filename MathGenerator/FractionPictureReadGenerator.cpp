@@ -14,21 +14,21 @@ std::vector<ExplanationStep> fractionPictureReadExplanationSteps(const Fraction&
                                                                  FractionPicture picture) {
     const bool pizza = picture == FractionPicture::pizza;
     std::vector<ExplanationStep> steps;
-    steps.push_back(ExplanationStep::mathText("\n$" + Fractions::drawnLatex(f) + "$\n",
-                                              TextAlignment::center));
-    steps.push_back(ExplanationStep::mathText(
-        localized("Fraction",
-                  pizza ? "FractionPictureReadPizzaExplanation" : "FractionPictureReadBarExplanation",
-                  {f.numerator, f.denominator, Fractions::drawnLatex(f)}),
-        TextAlignment::left));
+    steps.push_back(
+        ExplanationStep::mathText("\n$" + Fractions::drawnLatex(f) + "$\n", TextAlignment::center));
+    steps.push_back(
+        ExplanationStep::mathText(localized("Fraction",
+                                            pizza ? "FractionPictureReadPizzaExplanation"
+                                                  : "FractionPictureReadBarExplanation",
+                                            {f.numerator, f.denominator, Fractions::drawnLatex(f)}),
+                                  TextAlignment::left));
     const std::int64_t g = Numerics::gcd(f.numerator, f.denominator);
     if (g > 1) {
         const Fraction reduced = f.normalized();
-        const std::string chain =
-            Fractions::drawnLatex(f) + " = " +
-            Fractions::frac(Fractions::boldTimes(g, reduced.numerator),
-                            Fractions::boldTimes(g, reduced.denominator)) +
-            " = " + Fractions::reducedLatex(f);
+        const std::string chain = Fractions::drawnLatex(f) + " = " +
+                                  Fractions::frac(Fractions::boldTimes(g, reduced.numerator),
+                                                  Fractions::boldTimes(g, reduced.denominator)) +
+                                  " = " + Fractions::reducedLatex(f);
         steps.push_back(ExplanationStep::mathText(
             localized("Fraction", "FractionPictureReadSimplest", {chain}), TextAlignment::left));
     }
@@ -43,8 +43,8 @@ FractionPictureReadProblem FractionPictureReadGenerator::generateProblem() const
     const std::optional<std::uint64_t> seed = drawShadingSeed(random);
     const bool pizza = picture == FractionPicture::pizza;
 
-    std::string text = localized(
-        "Fraction", pizza ? "FractionPictureReadPizzaStatement" : "FractionPictureReadBarStatement");
+    std::string text = localized("Fraction", pizza ? "FractionPictureReadPizzaStatement"
+                                                   : "FractionPictureReadBarStatement");
     text += " ";
     text += localized("Fraction", c.acceptEquivalent ? "FractionPictureAnyEqualFraction"
                                                      : "FractionPictureCountedFraction");
@@ -57,13 +57,13 @@ FractionPictureReadProblem FractionPictureReadGenerator::generateProblem() const
     const int divisions = static_cast<int>(f.denominator);
     std::vector<ZudoVire::WidgetOptions> widgets;
     if (pizza)
-        widgets.emplace_back(std::string(id), ZudoVire::FractionPizzaWidgetOptions(
-                                                  shown, std::nullopt, false, false, divisions,
-                                                  seed));
+        widgets.emplace_back(std::string(id),
+                             ZudoVire::FractionPizzaWidgetOptions(shown, std::nullopt, false, false,
+                                                                  divisions, seed));
     else
-        widgets.emplace_back(std::string(id), ZudoVire::FractionChocoWidgetOptions(
-                                                  shown, std::nullopt, false, false, divisions,
-                                                  seed));
+        widgets.emplace_back(std::string(id),
+                             ZudoVire::FractionChocoWidgetOptions(shown, std::nullopt, false, false,
+                                                                  divisions, seed));
     // The revealed answer is the fraction as counted; in lowest terms it is right too when
     // equal fractions count.
     std::string answer = Fractions::drawnLatex(f);

@@ -101,9 +101,9 @@ TEST(FractionPictureShade, ScriptedDrawGivesTheBarItsStatementAndExplanation) {
     EXPECT_TRUE(problem.fraction.isIdentical(Fraction(3, 8)));
     EXPECT_EQ(problem.statement().content(),
               "Tap the pieces of the chocolate bar to shade $\\frac{3}{8}$ of it.\n\n"
-              "[[✧ fraction-choco-0 ]]");
-    const auto* bar =
-        widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(), "fraction-choco-0");
+              "[[✧ fraction-choco-0 ]]\n\n[[✧check-0]]");
+    const auto* bar = widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(),
+                                                                          "fraction-choco-0");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->fraction.isIdentical(widget(0, 8)));
     EXPECT_TRUE(bar->answerFraction.isIdentical(widget(3, 8)));
@@ -159,8 +159,8 @@ TEST(FractionPictureRead, PictureIsFixedAndTheStatementSaysWhatCounts) {
                                 "-0 ]]\n\n[[✧ math-input-0 ]]");
             const ZudoVire::FractionShapeWidgetOptions* shown =
                 pizza ? static_cast<const ZudoVire::FractionShapeWidgetOptions*>(
-                            widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(
-                                problem.statement(), "fraction-pizza-0"))
+                            widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(problem.statement(),
+                                                                                "fraction-pizza-0"))
                       : widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(),
                                                                             "fraction-choco-0");
             ASSERT_NE(shown, nullptr) << text;
@@ -174,9 +174,8 @@ TEST(FractionPictureRead, PictureIsFixedAndTheStatementSaysWhatCounts) {
             EXPECT_TRUE(input->isCorrect(input->answer));
             const Fraction reduced = f.normalized();
             const std::string lowest = reduced.latex(true);
-            const std::string doubled =
-                "\\frac{" + std::to_string(2 * f.numerator) + "}{" +
-                std::to_string(2 * f.denominator) + "}";
+            const std::string doubled = "\\frac{" + std::to_string(2 * f.numerator) + "}{" +
+                                        std::to_string(2 * f.denominator) + "}";
             if (!reduced.isIdentical(f)) {
                 EXPECT_EQ(input->isCorrect(lowest), equivalent) << lowest;
             }
@@ -223,6 +222,9 @@ TEST(FractionPicturePizza, OnePizzaStartsDarkTwoStartFull) {
                 problem.statement(), "fraction-pizza-0");
             ASSERT_NE(pizza, nullptr);
             EXPECT_TRUE(pizza->isInteractive);
+            // Nothing but the Check button checks a manipulative.
+            EXPECT_NE(widgetOptions<ZudoVire::CheckWidgetOptions>(problem.statement(), "check-0"),
+                      nullptr);
             EXPECT_TRUE(pizza->answerFraction.isIdentical(widget(f.numerator, d)));
             if (f.numerator > d) {
                 ++aboveOne;
@@ -288,6 +290,8 @@ TEST(FractionPictureNumberLine, PointStartsAtZeroAndTheAnswerLiesOnTheLine) {
                 problem.statement(), "fraction-number-line-0");
             ASSERT_NE(line, nullptr);
             EXPECT_TRUE(line->isInteractive && line->showPoint);
+            EXPECT_NE(widgetOptions<ZudoVire::CheckWidgetOptions>(problem.statement(), "check-0"),
+                      nullptr);
             EXPECT_FALSE(line->showDivisions);
             EXPECT_TRUE(line->fraction.isIdentical(widget(0, d)));
             EXPECT_TRUE(line->answerFraction.isIdentical(widget(f.numerator, d)));
@@ -345,17 +349,17 @@ TEST(FractionPictureCompare, ChoiceMatchesTheOrderAndEqualComesUp) {
         const ZudoVire::FractionShapeWidgetOptions* first = nullptr;
         const ZudoVire::FractionShapeWidgetOptions* second = nullptr;
         if (pizza) {
-            first = widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(problem.statement(),
-                                                                        id + "0");
-            second = widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(problem.statement(),
-                                                                         id + "1");
+            first =
+                widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(problem.statement(), id + "0");
+            second =
+                widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(problem.statement(), id + "1");
         } else {
             // Bars are as long as their pieces: only a shared denominator compares fairly.
             EXPECT_EQ(a.denominator, b.denominator);
-            first = widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(),
-                                                                        id + "0");
-            second = widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(),
-                                                                         id + "1");
+            first =
+                widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(), id + "0");
+            second =
+                widgetOptions<ZudoVire::FractionChocoWidgetOptions>(problem.statement(), id + "1");
         }
         ASSERT_TRUE(first && second);
         EXPECT_FALSE(first->isInteractive || second->isInteractive);

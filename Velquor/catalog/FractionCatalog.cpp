@@ -56,11 +56,10 @@ GeneratorPtr sumOrDifference(bool commonDenominators, Numerics::ClosedRange rang
 }
 
 GeneratorPtr numberLine(std::int64_t rangeMax, Numerics::ClosedRange denominators) {
-    return make<FractionPictureNumberLineGenerator>(
-        [=](FractionPictureNumberLineConstraint& c) {
-            c.rangeMax = rangeMax;
-            c.denominators = denominators;
-        });
+    return make<FractionPictureNumberLineGenerator>([=](FractionPictureNumberLineConstraint& c) {
+        c.rangeMax = rangeMax;
+        c.denominators = denominators;
+    });
 }
 
 // The chapter of pictures: a chocolate bar, pizzas and a number line that a child taps, drags
