@@ -240,9 +240,10 @@ QString FractionPizzaViewModel::partNameAt(int index) const {
         const int count = static_cast<int>(slices.size());
         if (index < first + count) {
             const int i = index - first;
+            // Slices light up rather than darken: the pizza is drawn faded where none is taken.
             const QString taken = slices[static_cast<std::size_t>(i)]->alpha() >= 1
-                                      ? QStringLiteral("shaded")
-                                      : QStringLiteral("not shaded");
+                                      ? QStringLiteral("lit")
+                                      : QStringLiteral("not lit");
             const QString slice =
                 QStringLiteral("slice %1 of %2, %3").arg(i + 1).arg(count).arg(taken);
             return pizzas.size() == 1 ? slice

@@ -151,12 +151,14 @@ TEST(FractionPictureRead, PictureIsFixedAndTheStatementSaysWhatCounts) {
             ++pictures[problem.picture];
             const bool pizza = problem.picture == FractionPicture::pizza;
             const std::string& text = problem.statement().content();
-            EXPECT_EQ(text, std::string("What fraction of the ") +
-                                (pizza ? "pizza" : "chocolate bar") + " is shaded? " +
-                                (equivalent ? "Any equal fraction is right too."
-                                            : "Write the shaded parts over all the parts.") +
-                                "\n\n[[✧ fraction-" + (pizza ? "pizza" : "choco") +
-                                "-0 ]]\n\n[[✧ math-input-0 ]]");
+            EXPECT_EQ(text,
+                      std::string("What fraction of the ") +
+                          (pizza ? "pizza is lit up? " : "chocolate bar is shaded? ") +
+                          (equivalent
+                               ? "Any equal fraction is right too."
+                               : "Write how many parts it shows over how many parts there are.") +
+                          "\n\n[[✧ fraction-" + (pizza ? "pizza" : "choco") +
+                          "-0 ]]\n\n[[✧ math-input-0 ]]");
             const ZudoVire::FractionShapeWidgetOptions* shown =
                 pizza ? static_cast<const ZudoVire::FractionShapeWidgetOptions*>(
                             widgetOptions<ZudoVire::FractionPizzaWidgetOptions>(problem.statement(),
@@ -194,7 +196,7 @@ TEST(FractionPictureRead, ExplanationReducesOnlyWhenItCan) {
     EXPECT_EQ(describe(fractionPictureReadExplanationSteps({6, 8}, FractionPicture::pizza)),
               (std::vector<std::string>{
                   "center|\n$\\frac{6}{8}$\n",
-                  "left|6 of the 8 equal slices are shaded: $\\frac{6}{8}$ of the pizza.",
+                  "left|6 of the 8 equal slices are lit up: $\\frac{6}{8}$ of the pizza.",
                   "left|The same amount in its simplest form: $\\frac{6}{8} = "
                   "\\frac{\\textbf{2}\\times3}{\\textbf{2}\\times4} = \\frac{3}{4}$"}));
     EXPECT_EQ(describe(fractionPictureReadExplanationSteps({3, 7}, FractionPicture::bar)),

@@ -71,11 +71,11 @@ private slots:
     void keyboardNamesThePizzaOfASlice() {
         FractionPizzaViewModel model(
             "p", ZudoVire::FractionPizzaWidgetOptions({0, 8, 4}, Fraction{0, 5, 4}, true, false, 4));
-        QCOMPARE(model.partName(), QStringLiteral("pizza 1, slice 1 of 4, shaded"));
+        QCOMPARE(model.partName(), QStringLiteral("pizza 1, slice 1 of 4, lit"));
         model.activatePart();
         QVERIFY(model.fraction().isIdentical({0, 7, 4}));
         model.movePart(5);
-        QCOMPARE(model.partName(), QStringLiteral("pizza 2, slice 2 of 4, shaded"));
+        QCOMPARE(model.partName(), QStringLiteral("pizza 2, slice 2 of 4, lit"));
         model.activatePart();
         model.movePart(1);
         model.activatePart();
