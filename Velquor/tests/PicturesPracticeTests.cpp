@@ -270,6 +270,14 @@ private slots:
         auto* controller = controllerOf(screen);
         settle(screen);
         for (int i = 1; i <= 10; ++i) {
+            if (i == 1) {
+                if (auto* container = screen.items("practiceContainer").value(0))
+                    QMetaObject::invokeMethod(container, "finishFlip");
+                settle(screen);
+                // The scenes draw their first frame on the view's own 30 fps timeline.
+                QTest::qWait(200);
+                screen.save(QStringLiteral("pictures-%1-start").arg(QTest::currentDataTag()));
+            }
             answer(screen, *controller);
             if (QTest::currentTestFailed())
                 return;
