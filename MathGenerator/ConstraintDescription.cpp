@@ -20,6 +20,11 @@
 #include "MathGenerator/FractionCompareGenerator.h"
 #include "MathGenerator/FractionDivideGenerator.h"
 #include "MathGenerator/FractionMultiplyGenerator.h"
+#include "MathGenerator/FractionPictureCompareGenerator.h"
+#include "MathGenerator/FractionPictureNumberLineGenerator.h"
+#include "MathGenerator/FractionPicturePizzaGenerator.h"
+#include "MathGenerator/FractionPictureReadGenerator.h"
+#include "MathGenerator/FractionPictureShadeGenerator.h"
 #include "MathGenerator/FractionSimplifyGenerator.h"
 #include "MathGenerator/FractionSubtractGenerator.h"
 #include "MathGenerator/GCDGenerator.h"
@@ -140,6 +145,9 @@ std::string fieldsOf(const ProblemGenerator& generator) {
         describeAny<AdditionGenerator, SubtractionGenerator, MultiplyGenerator, DivisionGenerator,
                     FractionAddGenerator, FractionSubtractGenerator, FractionMultiplyGenerator,
                     FractionDivideGenerator, FractionSimplifyGenerator, FractionCompareGenerator,
+                    FractionPictureShadeGenerator, FractionPictureReadGenerator,
+                    FractionPicturePizzaGenerator, FractionPictureNumberLineGenerator,
+                    FractionPictureCompareGenerator,
                     AdditionNumFrameGenerator, SubtractionNumFrameGenerator,
                     CountingChoiceGenerator, CountingNumFrameGenerator, EarlyAdditionGenerator,
                     EarlySubtractionGenerator, MatchNumbersGenerator, NewCountingGenerator,
@@ -212,6 +220,34 @@ std::string describe(const FractionCompareConstraint& c) {
         .addCase("type", c.type)
         .addCase("relation", c.relation)
         .text();
+}
+
+std::string describe(const FractionPictureShadeConstraint& c) {
+    return Fields().add("denominators", c.denominators).text();
+}
+
+std::string describe(const FractionPictureReadConstraint& c) {
+    return Fields()
+        .add("denominators", c.denominators)
+        .addCase("pictures", c.pictures)
+        .add("acceptEquivalent", c.acceptEquivalent)
+        .text();
+}
+
+std::string describe(const FractionPicturePizzaConstraint& c) {
+    return Fields().add("denominators", c.denominators).add("maxPizzas", c.maxPizzas).text();
+}
+
+std::string describe(const FractionPictureNumberLineConstraint& c) {
+    return Fields()
+        .add("denominators", c.denominators)
+        .add("rangeMax", c.rangeMax)
+        .addCase("labels", c.labels)
+        .text();
+}
+
+std::string describe(const FractionPictureCompareConstraint& c) {
+    return Fields().add("denominators", c.denominators).addCase("pictures", c.pictures).text();
 }
 
 std::string describe(const AdditionNumFrameConstraint& c) {

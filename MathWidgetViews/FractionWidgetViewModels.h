@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Anim/AnimWorld.h"
+#include "geometry/Rect.h"
 #include "MathStep/FractionWidgetShapes.h"
 #include "ZudoVire/MathWidgetOptions.h"
 #include "ZudoVireView/rules/ScoredWidgetState.h"
@@ -8,6 +9,7 @@
 #include "fraction-kit/Fraction.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,6 +44,12 @@ class FractionWidgetViewModel : public QObject, public ZudoVireView::WidgetProxy
     // The scene's height over its width: the world spans 200 units across and its y range
     // follows the view, so this is what shows the whole content, centred on the origin.
     Q_PROPERTY(qreal sceneHeightRatio READ sceneHeightRatio NOTIFY sceneChanged)
+    // Keyboard: the part the arrow keys have reached (a piece, a slice, or the point), its
+    // spoken name ("piece 3 of 8, shaded") and its bounds in the scene's points, empty when
+    // the scene is not laid out.
+    Q_PROPERTY(int currentPart READ currentPart NOTIFY partChanged)
+    Q_PROPERTY(QString partName READ partName NOTIFY partChanged)
+    Q_PROPERTY(QRectF partRect READ partRect NOTIFY partChanged)
 
 public:
     const std::string& widgetId() const { return widgetId_; }
@@ -69,11 +77,21 @@ public:
     virtual Rerodi::Fraction fraction() const = 0;
     virtual double sceneHeightRatio() const = 0;
 
+    int currentPart() const { return currentPart_; }
+    QString partName() const { return partNameAt(currentPart_); }
+    QRectF partRect() const;
+    // The arrow keys: the next or previous piece or slice (wrapping round), or the point one
+    // division along the line. Nothing unless the widget is interactive.
+    Q_INVOKABLE void movePart(int delta);
+    // Space or Return: the current piece or slice is taken or put back, as a tap does.
+    Q_INVOKABLE void activatePart();
+
 signals:
     void stateChanged();
     void divisionsChanged();
     // The shown fraction was replaced (reveal, reset, divisions): the scene may need more room.
     void sceneChanged();
+    void partChanged();
 
 protected:
     FractionWidgetViewModel(std::string widgetId, Rerodi::Fraction fraction,
@@ -85,6 +103,15 @@ protected:
 
     virtual void showFraction(const Rerodi::Fraction& fraction) = 0;
     virtual void applyDivisions(std::int64_t n) = 0;
+
+    // The parts the keyboard steps through, their names and world bounds, and what Space does.
+    virtual int partCount() const = 0;
+    virtual QString partNameAt(int index) const = 0;
+    virtual Geometry::Rect partBounds(int index) const = 0;
+    virtual void activate(int) {}
+    // The number line moves its point rather than stepping through parts.
+    virtual bool stepsPoint() const { return false; }
+    virtual void stepPoint(int) {}
 
     std::shared_ptr<Anim::AnimWorld> world_ = Anim::AnimWorld::create();
 
@@ -98,6 +125,7 @@ private:
     ZudoVireView::ScoredWidgetState state_ = ZudoVireView::ScoredWidgetState::showing();
     QString divisions_;
     std::function<void()> onStateChange_;
+    int currentPart_ = 0;
 };
 
 class FractionChocoViewModel final : public FractionWidgetViewModel {
@@ -111,10 +139,16 @@ public:
     double sceneHeightRatio() const override;
 
 protected:
-    void showFraction(const Rerodi::Fraction& fraction) override { shape_->setFraction(fraction); }
-    void applyDivisions(std::int64_t n) override { shape_->setDivisions(n); }
+    void showFraction(const Rerodi::Fraction& fraction) override;
+    void applyDivisions(std::int64_t n) override;
+    int partCount() const override;
+    QString partNameAt(int index) const override;
+    Geometry::Rect partBounds(int index) const override;
+    void activate(int index) override;
 
 private:
+    // A bar of more than seven pieces gets a wider world, so that every piece stays in view.
+    void fitWorld();
     std::shared_ptr<MathStep::FractionChocoWidgetShape> shape_;
 };
 
@@ -131,6 +165,10 @@ public:
 protected:
     void showFraction(const Rerodi::Fraction& fraction) override { shape_->setFraction(fraction); }
     void applyDivisions(std::int64_t n) override { shape_->setDivisions(n); }
+    int partCount() const override;
+    QString partNameAt(int index) const override;
+    Geometry::Rect partBounds(int index) const override;
+    void activate(int index) override;
 
 private:
     std::shared_ptr<MathStep::FractionPizzaWidgetShape> shape_;
@@ -156,10 +194,16 @@ public:
 protected:
     void showFraction(const Rerodi::Fraction& fraction) override { shape_->setFraction(fraction); }
     void applyDivisions(std::int64_t n) override { shape_->setDivisions(n); }
+    int partCount() const override { return shape_->point() && shape_->showsPoint() ? 1 : 0; }
+    QString partNameAt(int index) const override;
+    Geometry::Rect partBounds(int index) const override;
+    bool stepsPoint() const override { return true; }
+    void stepPoint(int delta) override;
 
 private:
     std::shared_ptr<MathStep::FractionNumLineWidgetShape> shape_;
     bool flashPoint_;
+    ZudoVire::ClosedRange range_;
 };
 
 } // namespace MathWidgetViews

@@ -128,6 +128,7 @@ QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
         const double h = w * model->sceneHeightRatio();
         layout->setWidth(width);
         layout->setProperty("sceneHeight", h);
+        layout->setProperty("sceneX", (width - w) / 2);
         for (QQuickItem* part : {static_cast<QQuickItem*>(scene), static_cast<QQuickItem*>(touch)})
             if (part) {
                 part->setSize({w, h});

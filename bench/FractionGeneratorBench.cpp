@@ -4,6 +4,11 @@
 #include "MathGenerator/FractionCompareGenerator.h"
 #include "MathGenerator/FractionDivideGenerator.h"
 #include "MathGenerator/FractionMultiplyGenerator.h"
+#include "MathGenerator/FractionPictureCompareGenerator.h"
+#include "MathGenerator/FractionPictureNumberLineGenerator.h"
+#include "MathGenerator/FractionPicturePizzaGenerator.h"
+#include "MathGenerator/FractionPictureReadGenerator.h"
+#include "MathGenerator/FractionPictureShadeGenerator.h"
 #include "MathGenerator/FractionSimplifyGenerator.h"
 #include "MathGenerator/FractionSubtractGenerator.h"
 
@@ -42,6 +47,21 @@ void BM_FractionSimplifyGenerator(benchmark::State& state) {
 void BM_FractionCompareGenerator(benchmark::State& state) {
     run(state, FractionCompareGenerator([](auto& c) { c.range = {1, 10}; }));
 }
+void BM_FractionPictureShadeGenerator(benchmark::State& state) {
+    run(state, FractionPictureShadeGenerator());
+}
+void BM_FractionPictureReadGenerator(benchmark::State& state) {
+    run(state, FractionPictureReadGenerator());
+}
+void BM_FractionPicturePizzaGenerator(benchmark::State& state) {
+    run(state, FractionPicturePizzaGenerator());
+}
+void BM_FractionPictureNumberLineGenerator(benchmark::State& state) {
+    run(state, FractionPictureNumberLineGenerator([](auto& c) { c.rangeMax = 2; }));
+}
+void BM_FractionPictureCompareGenerator(benchmark::State& state) {
+    run(state, FractionPictureCompareGenerator());
+}
 
 #define GENERATOR_BENCHMARK(name)                                                                  \
     BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
@@ -53,5 +73,10 @@ GENERATOR_BENCHMARK(BM_FractionMultiplyGenerator);
 GENERATOR_BENCHMARK(BM_FractionDivideGenerator);
 GENERATOR_BENCHMARK(BM_FractionSimplifyGenerator);
 GENERATOR_BENCHMARK(BM_FractionCompareGenerator);
+GENERATOR_BENCHMARK(BM_FractionPictureShadeGenerator);
+GENERATOR_BENCHMARK(BM_FractionPictureReadGenerator);
+GENERATOR_BENCHMARK(BM_FractionPicturePizzaGenerator);
+GENERATOR_BENCHMARK(BM_FractionPictureNumberLineGenerator);
+GENERATOR_BENCHMARK(BM_FractionPictureCompareGenerator);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "MathGenerator/FractionAddGenerator.h"
 #include "MathGenerator/FractionDivideGenerator.h"
 #include "MathGenerator/FractionMultiplyGenerator.h"
+#include "MathGenerator/FractionPictureReadGenerator.h"
 #include "MathGenerator/FractionSimplifyGenerator.h"
 #include "MathGenerator/FractionSubtractGenerator.h"
 #include "ZudoVire/WidgetKinds.h"
@@ -34,6 +35,10 @@ const std::vector<std::shared_ptr<const ProblemGenerator>>& generators() {
         std::make_shared<FractionMultiplyGenerator>(),
         std::make_shared<FractionDivideGenerator>(),
         std::make_shared<FractionSimplifyGenerator>(),
+        std::make_shared<FractionPictureReadGenerator>(),
+        std::make_shared<FractionPictureReadGenerator>([](auto& c) {
+            c.acceptEquivalent = false;
+        }),
         std::make_shared<DecimalAddGenerator>(),
         std::make_shared<DecimalSubtractGenerator>(),
         std::make_shared<DecimalRoundingGenerator>(),

@@ -47,6 +47,87 @@ class FractionWidgetTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // The arrow keys step through the pieces and wrap round, Space takes or puts back the
+    // current one as a tap does, and the spoken name follows.
+    void keyboardStepsThroughAndTogglesPieces() {
+        FractionChocoViewModel model("c", choco({0, 0, 8}, Fraction{0, 2, 8}));
+        QCOMPARE(model.partName(), QStringLiteral("piece 1 of 8, not shaded"));
+        model.movePart(2);
+        QCOMPARE(model.partName(), QStringLiteral("piece 3 of 8, not shaded"));
+        model.activatePart();
+        QCOMPARE(model.partName(), QStringLiteral("piece 3 of 8, shaded"));
+        QVERIFY(model.fraction().isIdentical({0, 1, 8}));
+        model.movePart(-3);
+        QCOMPARE(model.currentPart(), 7);
+        model.activatePart();
+        QVERIFY(model.fraction().isIdentical({0, 2, 8}));
+        model.check();
+        QCOMPARE(model.state(), ScoredWidgetState::answered(true));
+        // A checked widget takes no more keys until it is reset.
+        model.activatePart();
+        QVERIFY(model.fraction().isIdentical({0, 2, 8}));
+    }
+
+    void keyboardNamesThePizzaOfASlice() {
+        FractionPizzaViewModel model(
+            "p", ZudoVire::FractionPizzaWidgetOptions({0, 8, 4}, Fraction{0, 5, 4}, true, false, 4));
+        QCOMPARE(model.partName(), QStringLiteral("pizza 1, slice 1 of 4, lit"));
+        model.activatePart();
+        QVERIFY(model.fraction().isIdentical({0, 7, 4}));
+        model.movePart(5);
+        QCOMPARE(model.partName(), QStringLiteral("pizza 2, slice 2 of 4, lit"));
+        model.activatePart();
+        model.movePart(1);
+        model.activatePart();
+        QVERIFY(model.fraction().isIdentical({0, 5, 4}));
+        model.check();
+        QCOMPARE(model.state(), ScoredWidgetState::answered(true));
+    }
+
+    void keyboardMovesThePointOneDivisionAtATime() {
+        FractionNumLineViewModel model(
+            "n", ZudoVire::FractionNumLineWidgetOptions({0, 0, 4}, Fraction{0, 5, 4},
+                                                        ZudoVire::ClosedRange(0, 2), std::string(),
+                                                        true, std::nullopt, false, 4, false));
+        model.movePart(-1);
+        QVERIFY(model.fraction().isIdentical({0, 0, 4}));
+        for (int i = 0; i < 5; ++i)
+            model.movePart(1);
+        QVERIFY(model.fraction().isIdentical({0, 5, 4}));
+        QCOMPARE(model.partName(), QStringLiteral("point, 5 parts from 0; 4 parts make one whole"));
+        model.check();
+        QCOMPARE(model.state(), ScoredWidgetState::answered(true));
+        model.resetToShow();
+        model.movePart(100);
+        QVERIFY(model.fraction().isIdentical({0, 8, 4}));
+    }
+
+    void keysDoNothingOnAPicture() {
+        FractionChocoViewModel model("c", {{0, 3, 5}, std::nullopt, false, false, 5});
+        model.movePart(1);
+        model.activatePart();
+        QCOMPARE(model.currentPart(), 0);
+        QVERIFY(model.fraction().isIdentical({0, 3, 5}));
+    }
+
+    // Seven pieces fill the usual world; a bar of ten widens it so that no piece is cut off,
+    // and the focus ring of its last piece lies inside the scene.
+    void longBarsWidenTheWorld() {
+        FractionChocoViewModel seven("c", choco({0, 0, 7}, std::nullopt));
+        QCOMPARE(seven.world()->xRange().length(), 200.0);
+        FractionChocoViewModel ten("c", choco({0, 0, 10}, std::nullopt));
+        QVERIFY(ten.world()->xRange().max >= 140);
+        QVERIFY(ten.sceneHeightRatio() < seven.sceneHeightRatio());
+        const double width = 358;
+        ten.world()->setSize({width, width * ten.sceneHeightRatio()});
+        ten.world()->update(1.0 / 30);
+        ten.movePart(-1);
+        const QRectF ring = ten.partRect();
+        QVERIFY(ring.width() > 0);
+        QVERIFY(ring.left() >= 0 && ring.right() <= width);
+        QVERIFY(ring.top() >= 0 && ring.bottom() <= width * ten.sceneHeightRatio());
+    }
+
     void tapsTogglePiecesAndCheckComparesFieldByField() {
         FractionChocoViewModel model("c", choco({0, 3, 5}, Fraction{0, 3, 5}));
         QCOMPARE(model.stateName(), QStringLiteral("answering"));

@@ -10,6 +10,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -46,6 +47,52 @@ class ManipulativeProviderTests : public QObject {
 
 private slots:
     void initTestCase() { engine.addImportPath(QStringLiteral("qrc:/")); }
+
+    // Tab reaches a bar's scene; the arrows and Space answer it as taps do, and a ring marks
+    // the piece. A picture that only shows takes no focus.
+    void keyboardReachesAndAnswersTheBar() {
+        QQuickWindow window;
+        window.resize(358, 200);
+        window.contentItem()->setSize({358, 200});
+        window.show();
+        ZudoVireView::WidgetContext context;
+        context.store = ZudoVireView::WidgetsStore::make();
+        context.parent = window.contentItem();
+        context.engine = &engine;
+        const auto bar = node("fraction-choco-0", "fraction-choco",
+                              ZudoVire::FractionChocoWidgetOptions{
+                                  {0, 0, 9}, Rerodi::Fraction{0, 2, 9}, true, false, 9});
+        auto* view = qobject_cast<ManipulativeWidgetItem*>(statementProvider()->view(bar, context));
+        QVERIFY(view);
+        auto* model = qobject_cast<FractionChocoViewModel*>(view->model());
+        QQuickItem* keys = named(view, QStringLiteral("sceneKeys"));
+        QQuickItem* ring = named(view, QStringLiteral("partFocusRing"));
+        QVERIFY(keys && ring);
+        QVERIFY(keys->activeFocusOnTab());
+        keys->forceActiveFocus();
+        QVERIFY(keys->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(model->partName(), QStringLiteral("piece 9 of 9, shaded"));
+        QVERIFY(model->fraction().isIdentical({0, 2, 9}));
+        // The ninth piece is inside the scene: the world widened for the long bar.
+        QTRY_VERIFY(ring->isVisible());
+        const QRectF onScreen = ring->mapRectToScene(ring->boundingRect());
+        QVERIFY2(onScreen.right() <= 358 + 3, qPrintable(QString::number(onScreen.right())));
+        context.store->check();
+        QCOMPARE(model->state(), ScoredWidgetState::answered(true));
+
+        const auto picture = node("fraction-pizza-0", "fraction-pizza",
+                                  ZudoVire::FractionPizzaWidgetOptions{
+                                      {0, 1, 3}, std::nullopt, false, false, 3});
+        auto* shown = statementProvider()->view(picture, context);
+        QQuickItem* pictureKeys = named(shown, QStringLiteral("sceneKeys"));
+        QVERIFY(pictureKeys);
+        QVERIFY(!pictureKeys->activeFocusOnTab());
+        delete shown;
+        delete view;
+    }
 
     // Typing into the divisions field: the hint only for text that is neither empty nor valid,
     // the scene resized for the pizzas the fraction needs; the underline in the appearance's

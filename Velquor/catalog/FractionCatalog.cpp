@@ -5,6 +5,11 @@
 #include "MathGenerator/FractionCompareGenerator.h"
 #include "MathGenerator/FractionDivideGenerator.h"
 #include "MathGenerator/FractionMultiplyGenerator.h"
+#include "MathGenerator/FractionPictureCompareGenerator.h"
+#include "MathGenerator/FractionPictureNumberLineGenerator.h"
+#include "MathGenerator/FractionPicturePizzaGenerator.h"
+#include "MathGenerator/FractionPictureReadGenerator.h"
+#include "MathGenerator/FractionPictureShadeGenerator.h"
 #include "MathGenerator/FractionSimplifyGenerator.h"
 #include "MathGenerator/FractionSubtractGenerator.h"
 
@@ -50,6 +55,29 @@ GeneratorPtr sumOrDifference(bool commonDenominators, Numerics::ClosedRange rang
     });
 }
 
+GeneratorPtr numberLine(std::int64_t rangeMax, Numerics::ClosedRange denominators) {
+    return make<FractionPictureNumberLineGenerator>([=](FractionPictureNumberLineConstraint& c) {
+        c.rangeMax = rangeMax;
+        c.denominators = denominators;
+    });
+}
+
+// The chapter of pictures: a chocolate bar, pizzas and a number line that a child taps, drags
+// and reads before fractions are written as numbers only.
+void addPictures(Common::FractionVariations& s) {
+    const std::string chapter = "Pictures";
+    s.addProblem(chapter, "shade the fraction", make<FractionPictureShadeGenerator>());
+    s.addProblem(chapter, "which fraction is shaded", make<FractionPictureReadGenerator>());
+    s.addProblem(chapter, "pizza slices", make<FractionPicturePizzaGenerator>());
+    s.addProblem(chapter, "on the number line, 0 to 1", numberLine(1, {2, 8}));
+    s.addProblem(chapter, "on the number line, 0 to 2", numberLine(2, {2, 6}));
+    s.addProblem(chapter, "compare with pictures", make<FractionPictureCompareGenerator>());
+    s.addProblem(chapter, "mix",
+                 mix({make<FractionPictureShadeGenerator>(), make<FractionPictureReadGenerator>(),
+                      make<FractionPicturePizzaGenerator>(), numberLine(2, {2, 6}),
+                      make<FractionPictureCompareGenerator>()}));
+}
+
 template <class G> GeneratorPtr withRange(Numerics::ClosedRange range) {
     return make<G>([=](typename G::Constraint& c) { c.range = range; });
 }
@@ -59,6 +87,8 @@ template <class G> GeneratorPtr withRange(Numerics::ClosedRange range) {
 void fillFraction(Common::FractionVariations& s) {
     // The subjects screen opens this chapter as the visual introduction to fractions.
     s.addProblem("Learn Visually", "", make<FractionSimplifyGenerator>());
+
+    addPictures(s);
 
     addVideo(s, "Simplify", "simplifying fractions");
     s.addProblem("Simplify", "up to 20", simplify(20, 5));

@@ -163,6 +163,15 @@ std::vector<SubjectListing> expectedListings() {
                   "Division.two digit numbers = DivisionGenerator"}})},
         {"Fraction",
          {"Learn Visually. = FractionSimplifyGenerator",
+          "Pictures.shade the fraction = FractionPictureShadeGenerator",
+          "Pictures.which fraction is shaded = FractionPictureReadGenerator",
+          "Pictures.pizza slices = FractionPicturePizzaGenerator",
+          "Pictures.on the number line, 0 to 1 = FractionPictureNumberLineGenerator",
+          "Pictures.on the number line, 0 to 2 = FractionPictureNumberLineGenerator",
+          "Pictures.compare with pictures = FractionPictureCompareGenerator",
+          "Pictures.mix = FractionPictureShadeGenerator+FractionPictureReadGenerator+"
+          "FractionPicturePizzaGenerator+FractionPictureNumberLineGenerator+"
+          "FractionPictureCompareGenerator",
           "Simplify.simplifying fractions = video",
           "Simplify.up to 20 = FractionSimplifyGenerator",
           "Simplify.up to 50 = FractionSimplifyGenerator",
@@ -300,7 +309,7 @@ TEST(Catalog, CountsPerSubjectAndKind) {
         std::size_t videos;
     };
     const std::vector<Count> counts = {{"Early math", 48, 0}, {"Arithmetic", 24, 0},
-                                       {"Fraction", 29, 9},   {"Number theory", 34, 10},
+                                       {"Fraction", 36, 9},   {"Number theory", 34, 10},
                                        {"Decimal", 22, 0},    {"Trigonometry", 12, 0}};
     std::size_t total = 0;
     for (const auto& count : counts) {
@@ -312,7 +321,8 @@ TEST(Catalog, CountsPerSubjectAndKind) {
         EXPECT_EQ(videos, count.videos) << count.subject;
         total += problems + videos;
     }
-    EXPECT_EQ(total, 188u);
+    // The 188 of the curriculum and the 7 of the Pictures chapter.
+    EXPECT_EQ(total, 195u);
 }
 
 TEST(Catalog, KeysAndChapters) {
@@ -323,6 +333,9 @@ TEST(Catalog, KeysAndChapters) {
     EXPECT_EQ(catalog().variation("Decimal.Comparison.up to 1, two decimal places"), nullptr);
 
     EXPECT_EQ(catalog().chapters("Fraction").front(), "Learn Visually");
+    // Pictures come first among the chapters a learner practises in.
+    EXPECT_EQ(catalog().chapters("Fraction").at(1), "Pictures");
+    EXPECT_EQ(catalog().chapters("Fraction").at(2), "Simplify");
     EXPECT_EQ(catalog().chapters("Arithmetic"),
               (std::vector<std::string>{"Addition", "Subtraction", "Multiplication",
                                         "Multiplication Times Table", "Division"}));

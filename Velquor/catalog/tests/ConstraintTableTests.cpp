@@ -76,7 +76,7 @@ TEST(ConstraintTable, EveryVariationMatchesItsLine) {
     ASSERT_EQ(table.size(), catalog.size());
     for (std::size_t i = 0; i < table.size(); ++i)
         EXPECT_EQ(table[i].key, catalog[i].key) << "line " << i;
-    EXPECT_EQ(table.size(), 188u);
+    EXPECT_EQ(table.size(), 195u);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST(EveryProblemVariation, CoversTheWholeCatalog) {
     std::size_t variations = 0;
     for (const auto& c : generatorCases())
         variations += c.key.find(" #") == std::string::npos;
-    EXPECT_EQ(variations, 169u);
+    EXPECT_EQ(variations, 176u);
 }
 
 } // namespace

@@ -91,9 +91,10 @@ TEST(MathInputRoundTrip, EveryRevealedAnswerIsAcceptedBack) {
             }
         }
     }
-    // Arithmetic, fractions but their comparisons, GCD, LCM and factorisations, decimals but
-    // their comparisons, and trigonometry are answered by typing.
-    EXPECT_EQ(variationsWithInput.size(), 24u + 20u + 13u + 20u + 12u);
+    // Arithmetic, fractions but their comparisons (and of the pictures, reading one and the
+    // mix), GCD, LCM and factorisations, decimals but their comparisons, and trigonometry are
+    // answered by typing.
+    EXPECT_EQ(variationsWithInput.size(), 24u + 22u + 13u + 20u + 12u);
 }
 
 } // namespace
