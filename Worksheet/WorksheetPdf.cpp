@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace Worksheet {

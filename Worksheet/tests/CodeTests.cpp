@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ using Worksheet::decodeWorksheetCode;
 using Worksheet::encodeWorksheetCode;
 
 const std::vector<std::string> known = {"Arithmetic.Addition.positive numbers",
-                                        "Fraction.Addition.common denominators",
+                                        "Fraction.Addition.up to 10",
                                         "Early math.Counting.matching, up to 5, includes 0"};
 
 WorksheetSpec spec(std::vector<std::string> keys, std::uint64_t seed, int count, int columns,

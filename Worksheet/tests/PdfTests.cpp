@@ -2,6 +2,7 @@
 // people to look at).
 #include "AnimView/EngineBackends.h"
 #include "Velquor/catalog/Catalog.h"
+#include "Worksheet/WorksheetFile.h"
 #include "Worksheet/WorksheetPdf.h"
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,14 +99,14 @@ TEST_F(WorksheetPdf, SheetsKeepEveryProblemWholeOnOnePage) {
         {"worksheet-addition",
          specOf({"Arithmetic.Addition.positive numbers"}, 24, 2, Paper::a4, true)},
         {"worksheet-fraction-addition",
-         specOf({"Fraction.Addition.proper fractions"}, 12, 2, Paper::a4, true)},
+         specOf({"Fraction.Addition.up to 10"}, 12, 2, Paper::a4, true)},
         {"worksheet-counting-frames",
-         specOf({"Early math.Counting.counting with a ten frame"}, 9, 3, Paper::a4, true)},
+         specOf({"Early math.Counting.ten frame, up to 10"}, 9, 3, Paper::a4, true)},
         {"worksheet-matching",
          specOf({"Early math.Counting.matching, up to 5, includes 0"}, 6, 2, Paper::a4)},
         {"worksheet-letter-3-columns",
-         specOf({"Arithmetic.Multiplication.times tables up to 10",
-                 "Number theory.Even and odd.up to 100", "Decimal.Rounding.to whole numbers"},
+         specOf({"Arithmetic.Multiplication Times Table.multiply by 7",
+                 "Number theory.Even or Odd.positive numbers", "Decimal.Rounding.to integer"},
                 30, 3, Paper::letter)},
     };
     for (const Case& c : cases) {
@@ -143,8 +145,8 @@ TEST_F(WorksheetPdf, SheetsKeepEveryProblemWholeOnOnePage) {
 // The key's answers, read back from the PDF, are the problems' own answers.
 TEST_F(WorksheetPdf, KeyAnswersAreTheProblemsAnswers) {
     const std::vector<std::string> keys = {"Arithmetic.Addition.positive numbers",
-                                           "Number theory.Even and odd.up to 100",
-                                           "Early math.Counting.ordering numbers up to 10",
+                                           "Number theory.Even or Odd.positive numbers",
+                                           "Early math.Counting.sorting, consecutive, up to 5",
                                            "Early math.Counting.matching, up to 5, includes 0"};
     for (const auto& key : keys)
         ASSERT_NE(catalog().variation(key), nullptr) << key;
@@ -186,6 +188,37 @@ TEST_F(WorksheetPdf, SaysWhenTheFileCannotBeWritten) {
                                           QStringLiteral("/no/such/folder/sheet.pdf"));
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("cannot write /no/such/folder/sheet.pdf")))
         << result.error.toStdString();
+}
+
+// The app's way: saved under a name made from the code alone, opened, and said so; with no
+// viewer the learner still learns where the file is.
+TEST_F(WorksheetPdf, SavesAndOpensOrSaysWhereItIs) {
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Documents"));
+    const WorksheetSpec spec = specOf({"Arithmetic.Addition.positive numbers"}, 3, 1, Paper::a4);
+    QUrl openedUrl;
+    const auto opened = saveWorksheet(spec, catalog(), folder, [&](const QUrl& url) {
+        openedUrl = url;
+        return true;
+    });
+    ASSERT_TRUE(opened.saved) << opened.message.toStdString();
+    EXPECT_TRUE(opened.opened);
+    EXPECT_EQ(opened.path, folder + QStringLiteral("/Worksheet ") + opened.code +
+                               QStringLiteral(".pdf"));
+    EXPECT_EQ(openedUrl, QUrl::fromLocalFile(opened.path));
+    EXPECT_TRUE(QFile::exists(opened.path));
+    EXPECT_EQ(opened.message, QStringLiteral("Saved to %1.").arg(opened.path));
+
+    const auto noViewer = saveWorksheet(spec, catalog(), folder, [](const QUrl&) { return false; });
+    EXPECT_TRUE(noViewer.saved);
+    EXPECT_FALSE(noViewer.opened);
+    EXPECT_TRUE(noViewer.message.contains(QStringLiteral("There is no PDF viewer to open it")));
+
+    const auto blocked =
+        saveWorksheet(spec, catalog(), QStringLiteral("/proc/no-documents-here"), nullptr);
+    EXPECT_FALSE(blocked.saved);
+    EXPECT_TRUE(blocked.message.startsWith(QStringLiteral("The worksheet could not be saved")))
+        << blocked.message.toStdString();
 }
 
 TEST_F(WorksheetPdf, PaperFollowsTheTerritory) {

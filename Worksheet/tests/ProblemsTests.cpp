@@ -85,21 +85,23 @@ TEST(SheetProblems, EveryVariationHasAnAnswerLine) {
 }
 
 TEST(SheetProblems, AnswerLinesByKind) {
-    using ZudoVire::ZudoVire;
-    const std::vector<ZudoVire> numbers = {ZudoVire("## 3"), ZudoVire("## 1"), ZudoVire("## 2")};
+    using Doc = ZudoVire::ZudoVire;
+    const std::vector<Doc> numbers = {Doc("## 3"), Doc("## 1"), Doc("## 2")};
     ZudoVire::MatcherWidgetOptions matcher;
-    matcher.left = {ZudoVire("a"), ZudoVire("b")};
-    matcher.right = {ZudoVire("x"), ZudoVire("y")};
+    matcher.left = {Doc("a"), Doc("b")};
+    matcher.right = {Doc("x"), Doc("y")};
     matcher.answer = {matcher.right[1], matcher.right[0]};
     ZudoVire::OrdererWidgetOptions orderer;
     orderer.items = numbers;
     orderer.answer = {numbers[1], numbers[2], numbers[0]};
     ZudoVire::OrdererWidgetOptions copies;
-    copies.items = {ZudoVire("#🍎")};
+    copies.items = {Doc("#🍎")};
     copies.answer = {copies.items[0], copies.items[0], copies.items[0]};
-    const ZudoVire statement(
-        "Do\n\n[[✧choices-0]]\n\n> [[✧matcher-0]]\n\n[[✧orderer-0]]\n\n[[✧orderer-1]]\n\n[[✧check-0]]",
-        {{"choices-0", ZudoVire::ChoicesWidgetOptions(numbers, 2, ZudoVire::CheckMode::automatic, true)},
+    const Doc statement(
+        "Do\n\n[[✧choices-0]]\n\n> [[✧matcher-0]]\n\n[[✧orderer-0]]\n\n[[✧orderer-1]]\n\n"
+        "[[✧check-0]]",
+        {{"choices-0",
+          ZudoVire::ChoicesWidgetOptions(numbers, 2, ZudoVire::CheckMode::automatic, true)},
          {"matcher-0", matcher},
          {"orderer-0", orderer},
          {"orderer-1", copies},

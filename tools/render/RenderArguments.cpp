@@ -331,12 +331,12 @@ Command parseWorksheet(const std::vector<std::string>& args) {
     }
     if (columns) {
         if (*columns != "1" && *columns != "2" && *columns != "3")
-            throw ArgumentError("--columns needs 1, 2 or 3, not " + quoted(*columns));
+            throw ArgumentError("--columns needs 1, 2 or 3, not " + Render::quoted(*columns));
         c.columns = (*columns)[0] - '0';
     }
     if (paper) {
         if (*paper != "a4" && *paper != "letter")
-            throw ArgumentError("--paper needs a4 or letter, not " + quoted(*paper));
+            throw ArgumentError("--paper needs a4 or letter, not " + Render::quoted(*paper));
         c.letter = *paper == "letter";
     }
     if (seed)

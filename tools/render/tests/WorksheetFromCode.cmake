@@ -1,7 +1,7 @@
 # Makes a worksheet with a fresh seed, then again from the code it printed, and expects the two
 # PDFs to read the same (pdftotext) and the second to print the same code.
 execute_process(COMMAND ${PROGRAM} worksheet "Early math.Counting.matching, up to 5, includes 0"
-                        "Number theory.Even and odd.up to 100" -n 9 --columns 3 --paper letter
+                        "Number theory.Even or Odd.positive numbers" -n 9 --columns 3 --paper letter
                         --out ${OUT}-1.pdf
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT out MATCHES "code ([0-9A-Z-]+),")
