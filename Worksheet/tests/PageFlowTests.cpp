@@ -26,8 +26,9 @@ void expectWhole(const std::vector<double>& heights, const std::vector<Placement
             EXPECT_GE(p.top, bottoms[p.page] - 1e-9) << "item " << i;
             bottoms[p.page] = p.top + p.rowHeight;
         }
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(p.page, placements[i - 1].page);
+        }
     }
 }
 

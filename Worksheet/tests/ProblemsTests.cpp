@@ -1,7 +1,7 @@
 #include "Worksheet/SheetProblems.h"
 
 #include "Velquor/catalog/Catalog.h"
-#include "ZudoVire/CoreWidgetOptions.h"
+#include "ZudoVire/WidgetOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +77,11 @@ TEST(SheetProblems, EveryVariationHasAnAnswerLine) {
             const auto answers = answersOf(p.problem->statement());
             EXPECT_FALSE(answers.empty()) << key;
             EXPECT_FALSE(answerLine(answers).empty()) << key;
-            for (const auto& a : answers)
-                if (a.kind == PaperAnswer::Kind::choice)
+            for (const auto& a : answers) {
+                if (a.kind == PaperAnswer::Kind::choice) {
                     EXPECT_LT(a.choice, a.shown.size()) << key;
+                }
+            }
         }
     }
 }
@@ -100,12 +102,13 @@ TEST(SheetProblems, AnswerLinesByKind) {
     const Doc statement(
         "Do\n\n[[✧choices-0]]\n\n> [[✧matcher-0]]\n\n[[✧orderer-0]]\n\n[[✧orderer-1]]\n\n"
         "[[✧check-0]]",
-        {{"choices-0",
-          ZudoVire::ChoicesWidgetOptions(numbers, 2, ZudoVire::CheckMode::automatic, true)},
-         {"matcher-0", matcher},
-         {"orderer-0", orderer},
-         {"orderer-1", copies},
-         {"check-0", ZudoVire::CheckWidgetOptions{}}});
+        std::vector<ZudoVire::WidgetOptions>{
+            ZudoVire::WidgetOptions("choices-0", ZudoVire::ChoicesWidgetOptions(
+                                                     numbers, 2, ZudoVire::CheckMode::automatic, true)),
+            ZudoVire::WidgetOptions("matcher-0", matcher),
+            ZudoVire::WidgetOptions("orderer-0", orderer),
+            ZudoVire::WidgetOptions("orderer-1", copies),
+            ZudoVire::WidgetOptions("check-0", ZudoVire::CheckWidgetOptions{})});
     EXPECT_EQ(answerLine(answersOf(statement)), "C; 1-B 2-A; 1 2 3; 3 x 🍎");
     EXPECT_EQ(letter(0), "A");
     EXPECT_EQ(letter(25), "Z");
