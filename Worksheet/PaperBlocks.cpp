@@ -1,5 +1,6 @@
 #include "Worksheet/PaperBlocks.h"
 
+#include "Worksheet/ColorGlyphs.h"
 #include "Anim/AnimWorld.h"
 #include "Anim/Render.h"
 #include "MathWidgetViews/NumberFrameViewModel.h"
@@ -13,6 +14,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -129,23 +131,28 @@ private:
 // A label (number or letter) in a column of its own beside a block.
 class LabeledBlock final : public PaperBlock {
 public:
-    LabeledBlock(PaperBlockPtr label, PaperBlockPtr content, double labelWidth, double gap)
+    // A centred label stands at the middle of its content (a letter beside a picture), else at
+    // its top (a problem's number beside its first line).
+    LabeledBlock(PaperBlockPtr label, PaperBlockPtr content, double labelWidth, double gap,
+                 bool centred = false)
         : label_(std::move(label)), content_(std::move(content)), labelWidth_(labelWidth),
-          gap_(gap) {}
+          gap_(gap), centred_(centred) {}
 
     double layout(double width) override {
         labelWidth_ = std::max(labelWidth_, std::ceil(label_->naturalWidth()));
-        const double labelHeight = label_->layout(labelWidth_);
-        const double contentHeight =
-            content_->layout(std::max(1.0, width - labelWidth_ - gap_));
-        return std::max(labelHeight, contentHeight);
+        labelHeight_ = label_->layout(labelWidth_);
+        contentHeight_ = content_->layout(std::max(1.0, width - labelWidth_ - gap_));
+        return std::max(labelHeight_, contentHeight_);
     }
     double naturalWidth() override {
         return std::max(labelWidth_, label_->naturalWidth()) + gap_ + content_->naturalWidth();
     }
     void paint(QPainter& painter, QPointF at) override {
-        label_->paint(painter, at);
-        content_->paint(painter, at + QPointF(labelWidth_ + gap_, 0));
+        const double height = std::max(labelHeight_, contentHeight_);
+        label_->paint(painter, at + QPointF(0, centred_ ? (height - labelHeight_) / 2 : 0));
+        content_->paint(painter,
+                        at + QPointF(labelWidth_ + gap_,
+                                     centred_ ? (height - contentHeight_) / 2 : 0));
     }
 
 private:
@@ -153,6 +160,9 @@ private:
     PaperBlockPtr content_;
     double labelWidth_;
     double gap_;
+    bool centred_;
+    double labelHeight_ = 0;
+    double contentHeight_ = 0;
 };
 
 // A block laid out larger and drawn shrunk, so text sized for the screen fits the sheet.
@@ -307,10 +317,7 @@ PaperBlockPtr PaperBuilder::adopt(QQuickItem* item) {
         block->onLayout = [blockItem](double width) { return blockItem->layoutForWidth(width); };
         block->onNatural = [blockItem] { return blockItem->naturalWidth(); };
         block->onPaint = [blockItem](QPainter& painter, QPointF at) {
-            painter.save();
-            painter.translate(at);
-            blockItem->paint(&painter);
-            painter.restore();
+            paintWithColorGlyphs(painter, at, [blockItem](QPainter& p) { blockItem->paint(&p); });
         };
     }
     return block;
@@ -427,7 +434,7 @@ PaperBlockPtr PaperBuilder::items(const std::vector<ZudoVire::ZudoVire>& documen
         PaperBlockPtr content = document(documents[i]);
         if (label)
             content = std::make_unique<LabeledBlock>(text(label(i), true), std::move(content),
-                                                     0, fontSize_ * 0.4);
+                                                     0, fontSize_ * 0.4, true);
         cells.push_back(std::move(content));
     }
     return std::make_unique<FlowBlock>(std::move(cells), fontSize_ * 2, fontSize_ * 0.6,
@@ -533,7 +540,7 @@ PaperBlockPtr PaperBuilder::widget(const ZudoVire::WidgetNode& node,
                 }
                 blocks.push_back(std::make_unique<LabeledBlock>(
                     text(numbers ? std::to_string(i + 1) : letter(i), true), std::move(content),
-                    0, unit * 0.5));
+                    0, unit * 0.5, true));
             }
             return blocks;
         };
@@ -561,13 +568,16 @@ PaperBlockPtr PaperBuilder::widget(const ZudoVire::WidgetNode& node,
             return *width / model->aspectRatio();
         };
         block->onPaint = [model, width](QPainter& painter, QPointF at) {
-            const double w = *width;
-            const double h = w / model->aspectRatio();
-            model->setViewWidth(w * 0.6);
-            model->world()->setSize({w, h});
+            // Drawn at the size the app shows it, then shrunk, so its numbers and lines keep
+            // their proportions to the cells.
+            const double frameWidth = model->shape()->frameRect().width() * 1.03 + 2;
+            const double scale = *width / frameWidth;
+            model->setViewWidth(frameWidth);
+            model->world()->setSize({frameWidth, frameWidth / model->aspectRatio()});
             model->world()->update(1.0 / 30);
             painter.save();
             painter.translate(at);
+            painter.scale(scale, scale);
             painter.setRenderHint(QPainter::Antialiasing);
             {
                 UiKit::QPainterContext context(painter, paperAppearance);
@@ -582,8 +592,9 @@ PaperBlockPtr PaperBuilder::widget(const ZudoVire::WidgetNode& node,
 }
 
 PaperBlockPtr PaperBuilder::numbered(int number, PaperBlockPtr content) {
+    // Wide enough for "100." so statements line up down a column.
     return std::make_unique<LabeledBlock>(text(std::to_string(number) + ".", true),
-                                          std::move(content), fontSize_ * 1.6, fontSize_ * 0.3);
+                                          std::move(content), fontSize_ * 2.3, fontSize_ * 0.3);
 }
 
 PaperBlockPtr PaperBuilder::answers(const std::vector<PaperAnswer>& answers) {
@@ -593,9 +604,16 @@ PaperBlockPtr PaperBuilder::answers(const std::vector<PaperAnswer>& answers) {
         if (i > 0)
             parts.push_back(text(";"));
         switch (answer.kind) {
-        case PaperAnswer::Kind::math:
-            parts.push_back(document(ZudoVire::ZudoVire("$\\displaystyle " + answer.text + "$")));
+        case PaperAnswer::Kind::math: {
+            // A plain number reads best as text; anything else (fractions, roots) is typeset.
+            static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+            if (number.match(QString::fromStdString(answer.text)).hasMatch())
+                parts.push_back(text(answer.text));
+            else
+                parts.push_back(
+                    document(ZudoVire::ZudoVire("$\\displaystyle " + answer.text + "$")));
             break;
+        }
         case PaperAnswer::Kind::text:
             parts.push_back(text(answer.text));
             break;
@@ -647,15 +665,14 @@ PaperBlockPtr PaperBuilder::explanation(const MathGenerator::Explanation& explan
             return item->implicitHeight();
         };
         block->onPaint = [item](QPainter& painter, QPointF at) {
-            painter.save();
-            painter.translate(at);
-            if (auto* math = qobject_cast<ProblemView::MathTextLabel*>(item)) {
-                if (auto* paragraph = math->paragraph())
-                    paragraph->paint(&painter);
-            } else if (auto* painted = qobject_cast<QQuickPaintedItem*>(item)) {
-                painted->paint(&painter);
-            }
-            painter.restore();
+            paintWithColorGlyphs(painter, at, [item](QPainter& p) {
+                if (auto* math = qobject_cast<ProblemView::MathTextLabel*>(item)) {
+                    if (auto* paragraph = math->paragraph())
+                        paragraph->paint(&p);
+                } else if (auto* painted = qobject_cast<QQuickPaintedItem*>(item)) {
+                    painted->paint(&p);
+                }
+            });
         };
         steps.push_back(std::move(block));
     }

@@ -5,6 +5,7 @@
 #include "ZudoVire/WidgetOptions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace Worksheet {
@@ -231,7 +232,9 @@ std::string answerLine(const std::vector<PaperAnswer>& answers) {
     return line;
 }
 
-int workingLines(std::string_view problemType) {
+namespace {
+
+int linesOfType(std::string_view problemType) {
     static const std::map<std::string_view, int, std::less<>> lines = {
         {"AdditionProblem", 3},          {"SubtractionProblem", 3},
         {"MultiplyProblem", 5},          {"DivisionProblem", 6},
@@ -249,6 +252,32 @@ int workingLines(std::string_view problemType) {
     };
     const auto found = lines.find(problemType);
     return found == lines.end() ? 0 : found->second;
+}
+
+std::int64_t fieldNumber(const MathGenerator::Problem& problem, std::string_view name) {
+    for (const auto& field : problem.fields())
+        if (field.name == name)
+            if (const auto* value = std::get_if<std::int64_t>(&field.value))
+                return *value;
+    return 0;
+}
+
+} // namespace
+
+int workingLines(const MathGenerator::Problem& problem) {
+    const std::string_view type = problem.typeName();
+    const int lines = linesOfType(type);
+    // Facts a learner knows by heart need only the answer box.
+    if (type == "AdditionProblem" || type == "SubtractionProblem" || type == "MultiplyProblem" ||
+        type == "DivisionProblem") {
+        const std::int64_t a = std::abs(fieldNumber(problem, "a"));
+        const std::int64_t b = std::abs(fieldNumber(problem, "b"));
+        const bool multiply = type == "MultiplyProblem" || type == "DivisionProblem";
+        if (std::max(a, b) < (multiply ? 13 : 10) ||
+            (multiply && std::min(a, b) < 13 && std::max(a, b) <= 100 && type == "MultiplyProblem"))
+            return multiply ? 1 : 0;
+    }
+    return lines;
 }
 
 std::string problemText(const SheetProblem& problem) {

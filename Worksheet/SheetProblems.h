@@ -59,9 +59,9 @@ std::string plainText(const ZudoVire::ZudoVire& document);
 // letter, an order by its items, a matching as "1-B 2-A".
 std::string answerLine(const std::vector<PaperAnswer>& answers);
 
-// Lines of working space a problem of this record type needs on paper, in lines of its text:
-// column sums and long divisions need room, a choice needs none.
-int workingLines(std::string_view problemType);
+// Lines of working space a problem needs on paper, in lines of its text: column sums and long
+// divisions need room, a times-table fact or a choice needs none.
+int workingLines(const MathGenerator::Problem& problem);
 
 // A problem's text as the sheet prints it, for comparing two sheets: its variation, its
 // statement source and its answer line.

@@ -160,14 +160,14 @@ WorksheetResult write(const WorksheetSpec& spec, const std::vector<SheetProblem>
         const auto& p = *problem.problem;
         sheet.blocks.push_back(builder.numbered(
             problem.number,
-            builder.statement(p.statement(), workingLines(p.typeName()),
+            builder.statement(p.statement(), workingLines(p),
                               baseSize * p.fontSize() / 20)));
     }
     flow(sheet, page, contentHeight);
 
     Section key;
     if (spec.answerKey) {
-        key.columns = spec.explanations ? 1 : int(std::min<double>(keyColumns, spec.count));
+        key.columns = int(std::min<double>(spec.explanations ? 2 : keyColumns, spec.count));
         const QString keyTitle = QStringLiteral("Answer key: ") + title;
         key.headerHeight = drawHeader(nullptr, builder, page, keyTitle, result.code, false);
         for (const SheetProblem& problem : problems) {

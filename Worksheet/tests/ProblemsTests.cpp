@@ -116,3 +116,25 @@ TEST(SheetProblems, AnswerLinesByKind) {
 }
 
 } // namespace
+
+namespace {
+
+// Room to work follows what the problem asks: column work gets lines, facts and choices none.
+TEST(SheetProblems, WorkingSpaceFollowsTheProblem) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"Arithmetic.Multiplication Times Table.multiply by 7", 1},
+        {"Arithmetic.Multiplication.three digit numbers", 5},
+        {"Arithmetic.Addition.three digit positive numbers", 3},
+        {"Arithmetic.Addition.single digit positive numbers", 0},
+        {"Fraction.Addition.up to 10", 4},
+        {"Number theory.Even or Odd.positive numbers", 0},
+        {"Early math.Counting.matching, up to 5, includes 0", 0},
+    };
+    for (const auto& [key, lines] : cases) {
+        ASSERT_NE(catalog().variation(key), nullptr) << key;
+        for (const SheetProblem& p : generateProblems(specOf({key}, 4, 3), catalog()))
+            EXPECT_EQ(workingLines(*p.problem), lines) << key;
+    }
+}
+
+} // namespace
