@@ -216,7 +216,7 @@ std::string answerLine(const std::vector<PaperAnswer>& answers) {
                        plainText(answer.items.front());
             } else {
                 for (const auto& item : answer.items)
-                    part += (part.empty() ? "" : " ") + plainText(item);
+                    part += (part.empty() ? "" : ", ") + plainText(item);
                 if (answer.items.empty())
                     part = "0";
             }

@@ -56,7 +56,7 @@ std::string letter(std::size_t index);
 std::string plainText(const ZudoVire::ZudoVire& document);
 
 // The answers as one line of plain text: math and typed answers as written, a choice by its
-// letter, an order by its items, a matching as "1-B 2-A".
+// letter, an order by its items ("1, 2, 3"), a matching as "1-B 2-A".
 std::string answerLine(const std::vector<PaperAnswer>& answers);
 
 // Lines of working space a problem needs on paper, in lines of its text: column sums and long
