@@ -283,7 +283,7 @@ template <class T> const T* optionsAs(const ZudoVire::WidgetNode& node) {
 // An orderer asking for copies of one item (so many objects) would give its answer away
 // with one box per object: it gets one wide box to draw in instead.
 bool asksForCopies(const ZudoVire::OrdererWidgetOptions& orderer) {
-    if (orderer.answer.size() != orderer.items.size())
+    if (orderer.items.size() == 1 || orderer.answer.size() != orderer.items.size())
         return true;
     for (std::size_t i = 0; i < orderer.answer.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)

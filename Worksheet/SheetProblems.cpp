@@ -206,19 +206,14 @@ std::string answerLine(const std::vector<PaperAnswer>& answers) {
             part = letter(answer.choice);
             break;
         case PaperAnswer::Kind::order: {
-            // One item repeated (so many objects) is written as its count.
-            const bool repeated =
-                answer.items.size() > 1 &&
-                std::all_of(answer.items.begin(), answer.items.end(),
-                            [&](const ZudoVire::ZudoVire& d) { return d == answer.items.front(); });
-            if (repeated) {
-                part = std::to_string(answer.items.size()) + " x " +
-                       plainText(answer.items.front());
+            // Copies of a pool's one item (so many objects) are written as their count.
+            if (answer.shown.size() == 1) {
+                part = std::to_string(answer.items.size()) + " × " + answer.shown.front();
             } else {
                 for (const auto& item : answer.items)
                     part += (part.empty() ? "" : ", ") + plainText(item);
                 if (answer.items.empty())
-                    part = "0";
+                    part = "-";
             }
             break;
         }

@@ -109,7 +109,7 @@ TEST(SheetProblems, AnswerLinesByKind) {
             ZudoVire::WidgetOptions("orderer-0", orderer),
             ZudoVire::WidgetOptions("orderer-1", copies),
             ZudoVire::WidgetOptions("check-0", ZudoVire::CheckWidgetOptions{})});
-    EXPECT_EQ(answerLine(answersOf(statement)), "C; 1-B 2-A; 1, 2, 3; 3 x 🍎");
+    EXPECT_EQ(answerLine(answersOf(statement)), "C; 1-B 2-A; 1, 2, 3; 3 \u00d7 🍎");
     EXPECT_EQ(letter(0), "A");
     EXPECT_EQ(letter(25), "Z");
     EXPECT_EQ(letter(26), "AA");

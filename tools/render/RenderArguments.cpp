@@ -325,9 +325,13 @@ Command parseWorksheet(const std::vector<std::string>& args) {
         throw ArgumentError("worksheet takes at most 100 KEYs, not " +
                             std::to_string(c.keys.size()));
     if (count) {
-        c.count = std::int64_t(parseCount("-n", *count, 100));
-        if (c.count == 0)
-            throw ArgumentError("-n needs at least 1");
+        std::uint64_t value = 0;
+        const char* end = count->data() + count->size();
+        const auto [ptr, ec] = std::from_chars(count->data(), end, value);
+        if (ec != std::errc() || ptr != end || value < 1 || value > 100)
+            throw ArgumentError("-n needs a whole number from 1 to 100, not " +
+                                Render::quoted(*count));
+        c.count = std::int64_t(value);
     }
     if (columns) {
         if (*columns != "1" && *columns != "2" && *columns != "3")

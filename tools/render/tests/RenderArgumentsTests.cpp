@@ -178,8 +178,9 @@ TEST(RenderArguments, WorksheetErrors) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> bad{
         {{"worksheet", "k"}, "--out FILE.pdf is required"},
         {{"worksheet", "--out", "s.pdf"}, "worksheet takes at least one KEY, or --code CODE"},
-        {{"worksheet", "k", "-n", "0", "--out", "s.pdf"}, "-n needs at least 1"},
-        {{"worksheet", "k", "-n", "101", "--out", "s.pdf"}, "-n needs a whole number from 0 to 100"},
+        {{"worksheet", "k", "-n", "0", "--out", "s.pdf"}, "-n needs a whole number from 1 to 100"},
+        {{"worksheet", "k", "-n", "101", "--out", "s.pdf"}, "-n needs a whole number from 1 to 100"},
+        {{"worksheet", "k", "-n", "2x", "--out", "s.pdf"}, "-n needs a whole number from 1 to 100"},
         {{"worksheet", "k", "--columns", "4", "--out", "s.pdf"}, "--columns needs 1, 2 or 3"},
         {{"worksheet", "k", "--paper", "a3", "--out", "s.pdf"}, "--paper needs a4 or letter"},
         {{"worksheet", "k", "--key", "--no-key", "--out", "s.pdf"}, "--no-key contradicts"},
