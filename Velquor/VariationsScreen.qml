@@ -96,7 +96,7 @@ Rectangle {
                         playAvailable: screen.app ? screen.app.practiceAvailable : false
                         onPlay: screen.practiceChosen(cell.key, screen.subjectColor)
                         onPrintWorksheet: worksheet.setSource("WorksheetSheet.qml",
-                            { "keys": [cell.key], "title": cell.positionText + ": " + cell.title })
+                            { "keys": [cell.key], "title": cell.title })
                     }
                 }
                 Component {

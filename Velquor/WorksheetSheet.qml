@@ -154,6 +154,7 @@ Rectangle {
                     model: [1, 2, 3]
                     Choice {
                         required property int modelData
+                        objectName: "columns:" + modelData
                         text: modelData
                         Accessible.name: modelData + (modelData === 1 ? " column" : " columns")
                         selected: sheet.columns === modelData
@@ -166,11 +167,13 @@ Rectangle {
             Row {
                 spacing: 8
                 Choice {
+                    objectName: "paper:a4"
                     text: "A4"
                     selected: sheet.paper === "a4"
                     onChosen: sheet.paper = "a4"
                 }
                 Choice {
+                    objectName: "paper:letter"
                     text: "US Letter"
                     selected: sheet.paper === "letter"
                     onChosen: sheet.paper = "letter"
@@ -182,16 +185,19 @@ Rectangle {
                 width: parent.width
                 spacing: 8
                 Choice {
+                    objectName: "key:none"
                     text: "None"
                     selected: sheet.key === "none"
                     onChosen: sheet.key = "none"
                 }
                 Choice {
+                    objectName: "key:answers"
                     text: "Answers"
                     selected: sheet.key === "answers"
                     onChosen: sheet.key = "answers"
                 }
                 Choice {
+                    objectName: "key:explanations"
                     text: "With explanations"
                     selected: sheet.key === "explanations"
                     onChosen: sheet.key = "explanations"

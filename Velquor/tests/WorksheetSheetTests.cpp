@@ -63,14 +63,13 @@ private slots:
         // 20 problems less 5, three columns, the key with explanations.
         screen.click(screen.items("fewerProblems").value(0));
         QCOMPARE(text(screen.items("problemCount").value(0)), QStringLiteral("15"));
-        const auto columns = screen.items("");
-        for (QQuickItem* item : columns)
-            if (accessibleName(item) == QStringLiteral("3 columns"))
-                screen.click(item);
+        auto* threeColumns = screen.items("columns:3").value(0);
+        QCOMPARE(accessibleName(threeColumns), QStringLiteral("3 columns"));
+        screen.click(threeColumns);
         QCOMPARE(sheet->property("columns").toInt(), 3);
-        for (QQuickItem* item : screen.items(""))
-            if (accessibleName(item) == QStringLiteral("With explanations"))
-                screen.click(item);
+        screen.click(screen.items("paper:letter").value(0));
+        QCOMPARE(sheet->property("paper").toString(), QStringLiteral("letter"));
+        screen.click(screen.items("key:explanations").value(0));
         QCOMPARE(sheet->property("key").toString(), QStringLiteral("explanations"));
         QCOMPARE(sheet->property("keys").toStringList(),
                  QStringList{QString::fromStdString(
