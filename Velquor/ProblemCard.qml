@@ -13,6 +13,7 @@ Rectangle {
     property bool playAvailable: false
 
     signal play()
+    signal printWorksheet()
 
     height: 200
     radius: Theme.cornerRadius
@@ -29,6 +30,38 @@ Rectangle {
         y: 8
         level: card.level
         size: 40
+    }
+
+    // "Print a worksheet": a corner button, as the trophy holds the other corner.
+    Rectangle {
+        objectName: "printButton"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        width: Theme.minimumTouchTarget
+        height: Theme.minimumTouchTarget
+        radius: 8
+        color: printArea.pressed ? Theme.systemGray5 : "transparent"
+        z: 1
+        activeFocusOnTab: true
+        Keys.onReturnPressed: card.printWorksheet()
+        Keys.onSpacePressed: card.printWorksheet()
+        Accessible.role: Accessible.Button
+        Accessible.name: "Print a worksheet"
+        Accessible.onPressAction: card.printWorksheet()
+        FocusRing {}
+        SymbolImage {
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            symbol: "printer"
+            color: Theme.secondaryLabel
+        }
+        MouseArea {
+            id: printArea
+            anchors.fill: parent
+            onClicked: card.printWorksheet()
+        }
     }
 
     Text {

@@ -97,6 +97,8 @@ Rectangle {
                         subjectColor: screen.subjectColor
                         playAvailable: screen.app ? screen.app.practiceAvailable : false
                         onPlay: screen.practiceChosen(cell.key, screen.subjectColor)
+                        onPrintWorksheet: worksheet.setSource("WorksheetSheet.qml",
+                            { "keys": [cell.key], "title": cell.title })
                     }
                 }
                 Component {
@@ -110,6 +112,18 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // The "Print a worksheet" sheet, made when a card asks for it.
+    Loader {
+        id: worksheet
+        anchors.fill: parent
+        z: 2
+        onLoaded: item.forceActiveFocus()
+        Connections {
+            target: worksheet.item
+            function onClosed() { worksheet.source = "" }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "MathGenerator/ProblemGenerator.h"
 #include "Numerics/Random.h"
 #include "Velquor/catalog/Catalog.h"
+#include "Worksheet/WorksheetPdf.h"
 #include "ZudoVire/WidgetKinds.h"
 #include "ZudoVireView/StatementView.h"
 #include "ZudoVireView/WidgetProvider.h"
@@ -29,6 +30,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 Q_IMPORT_QML_PLUGIN(UiKitPlugin)
@@ -257,6 +259,66 @@ int renderZudoVire(const Render::ZudoVireCommand& c,
     return painter.paint(*document, 20, QString::fromStdString(c.out)) ? exitOk : exitFailure;
 }
 
+// The sheet a worksheet command names: its code's, or its keys' with the options filled in.
+// None, with its line said, when a key or the code names no sheet.
+std::optional<Worksheet::WorksheetSpec> worksheetSpecOf(const Render::WorksheetCommand& c) {
+    const auto& catalog = *Velquor::sharedCatalog();
+    if (c.code) {
+        try {
+            return Worksheet::decodeWorksheetCode(*c.code, Worksheet::problemKeys(catalog));
+        } catch (const Worksheet::WorksheetCodeError& e) {
+            std::cerr << "quennet-render: " << e.what() << "\n";
+            return std::nullopt;
+        }
+    }
+    for (const std::string& key : c.keys) {
+        const Common::AnyVariation* variation = catalog.variation(key);
+        if (!variation) {
+            std::cerr << "quennet-render: no variation has the key '" << key << "'\n";
+            return std::nullopt;
+        }
+        if (!std::holds_alternative<Common::ProblemVariation>(*variation)) {
+            std::cerr << "quennet-render: '" << key << "' is a video lesson, not a problem variation\n";
+            return std::nullopt;
+        }
+    }
+    Worksheet::WorksheetSpec spec;
+    spec.keys = c.keys;
+    spec.count = int(c.count);
+    spec.columns = c.columns.value_or(2);
+    spec.paper = c.letter ? (*c.letter ? Worksheet::Paper::letter : Worksheet::Paper::a4)
+                          : Worksheet::defaultPaper();
+    spec.answerKey = c.answerKey.value_or(true);
+    spec.explanations = c.explanations.value_or(false);
+    // A fresh sheet gets a short seed, so its code stays short.
+    spec.seed = c.seed ? *c.seed : std::random_device()();
+    return spec;
+}
+
+int renderWorksheet(const Render::WorksheetCommand& c, const Worksheet::WorksheetSpec& spec) {
+    const auto& catalog = *Velquor::sharedCatalog();
+    std::vector<Worksheet::SheetProblem> problems;
+    try {
+        problems = Worksheet::generateProblems(spec, catalog);
+    } catch (const Worksheet::WorksheetError& e) {
+        return fail(QString::fromStdString(e.what()));
+    }
+    const auto result = Worksheet::writeWorksheetPdf(
+        spec, problems, Worksheet::sheetTitle(spec, catalog), QString::fromStdString(c.out));
+    if (!result.error.isEmpty())
+        return fail(result.error);
+    std::cout << c.out << ": code " << result.code.toStdString() << ", " << result.sheetPages
+              << (result.sheetPages == 1 ? " page" : " pages");
+    if (result.keyPages > 0)
+        std::cout << " and " << result.keyPages << (result.keyPages == 1 ? " key page" : " key pages");
+    if (result.issues.isEmpty()) {
+        std::cout << ": ok\n";
+        return exitOk;
+    }
+    std::cout << ": " << result.issues.join(QStringLiteral("; ")).toStdString() << "\n";
+    return exitFailure;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -283,6 +345,12 @@ int main(int argc, char** argv) {
         if (!problems)
             return exitUsage;
     }
+    std::optional<Worksheet::WorksheetSpec> sheet;
+    if (const auto* worksheet = std::get_if<Render::WorksheetCommand>(&command)) {
+        sheet = worksheetSpecOf(*worksheet);
+        if (!sheet)
+            return exitUsage;
+    }
     std::vector<ZudoVire::WidgetOptions> widgets;
     if (const auto* zudovire = std::get_if<Render::ZudoVireCommand>(&command)) {
         auto read = widgetsOf(*zudovire);
@@ -300,5 +368,7 @@ int main(int argc, char** argv) {
         return renderStatements(*statement, problems);
     if (const auto* zudovire = std::get_if<Render::ZudoVireCommand>(&command))
         return renderZudoVire(*zudovire, widgets);
+    if (const auto* worksheet = std::get_if<Render::WorksheetCommand>(&command))
+        return renderWorksheet(*worksheet, *sheet);
     return renderField(std::get<Render::FieldCommand>(command));
 }

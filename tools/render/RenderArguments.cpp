@@ -30,11 +30,18 @@ const char* const usage =
     "                 [--keyboard]\n"
     "      any ZudoVire text; its widget references bound to options in the JSON form that\n"
     "      quennet-cli generate prints for widgets (an array, or an object with \"widgets\")\n"
+    "  quennet-render worksheet KEY... -n N --out FILE.pdf [--columns 1|2|3] [--paper a4|letter]\n"
+    "                 [--seed S] [--key|--no-key] [--explanations]\n"
+    "  quennet-render worksheet --code CODE --out FILE.pdf\n"
+    "      a printable worksheet of N problems (1 to 100, 20 unless given) taken in turn from\n"
+    "      the variations, with its answer key on pages of its own (and the worked\n"
+    "      explanations when asked); the code printed on it makes the same sheet again\n"
     "  quennet-render --help\n"
     "\n"
     "Exit codes: 0 success, 1 the LaTeX did not build (its error rendering is saved), a\n"
     "statement shows a missing widget, a wrong-option line or LaTeX that does not build (the\n"
-    "picture is saved and the problem named), or the picture could not be made, 2 bad arguments.\n";
+    "picture is saved and the problem named), a worksheet has a part that paper cannot show\n"
+    "(the PDF is saved and the part named), or the file could not be made, 2 bad arguments.\n";
 
 namespace {
 
@@ -254,12 +261,100 @@ Command parseContentCommand(const std::vector<std::string>& args) {
     return c;
 }
 
+Command parseWorksheet(const std::vector<std::string>& args) {
+    WorksheetCommand c;
+    std::optional<std::string> out, count, columns, paper, seed, code;
+    bool optionsEnded = false;
+    const auto setFlag = [](std::optional<bool>& flag, bool value, const std::string& option) {
+        if (flag)
+            throw ArgumentError(option + " contradicts or repeats an earlier option");
+        flag = value;
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+            c.keys.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (a == "--key" || a == "--no-key") {
+            setFlag(c.answerKey, a == "--key", a);
+            continue;
+        }
+        if (a == "--explanations") {
+            setFlag(c.explanations, true, a);
+            continue;
+        }
+        std::optional<std::string>* slot = nullptr;
+        if (a == "--out")
+            slot = &out;
+        else if (a == "-n")
+            slot = &count;
+        else if (a == "--columns")
+            slot = &columns;
+        else if (a == "--paper")
+            slot = &paper;
+        else if (a == "--seed")
+            slot = &seed;
+        else if (a == "--code")
+            slot = &code;
+        if (!slot)
+            throw ArgumentError("unknown option " + quoted(a) + " for worksheet");
+        if (i + 1 >= args.size())
+            throw ArgumentError(a + " needs a value");
+        if (*slot)
+            throw ArgumentError(a + " is given twice");
+        *slot = args[++i];
+    }
+    if (!out || out->empty())
+        throw ArgumentError("--out FILE.pdf is required");
+    c.out = *out;
+    if (code) {
+        // The code says everything; other choices would make another sheet than it names.
+        if (!c.keys.empty() || count || columns || paper || seed || c.answerKey || c.explanations)
+            throw ArgumentError("--code takes no KEY and no other option but --out");
+        c.code = *code;
+        return c;
+    }
+    if (c.keys.empty())
+        throw ArgumentError("worksheet takes at least one KEY, or --code CODE");
+    if (c.keys.size() > 100)
+        throw ArgumentError("worksheet takes at most 100 KEYs, not " +
+                            std::to_string(c.keys.size()));
+    if (count) {
+        std::uint64_t value = 0;
+        const char* end = count->data() + count->size();
+        const auto [ptr, ec] = std::from_chars(count->data(), end, value);
+        if (ec != std::errc() || ptr != end || value < 1 || value > 100)
+            throw ArgumentError("-n needs a whole number from 1 to 100, not " +
+                                Render::quoted(*count));
+        c.count = std::int64_t(value);
+    }
+    if (columns) {
+        if (*columns != "1" && *columns != "2" && *columns != "3")
+            throw ArgumentError("--columns needs 1, 2 or 3, not " + Render::quoted(*columns));
+        c.columns = (*columns)[0] - '0';
+    }
+    if (paper) {
+        if (*paper != "a4" && *paper != "letter")
+            throw ArgumentError("--paper needs a4 or letter, not " + Render::quoted(*paper));
+        c.letter = *paper == "letter";
+    }
+    if (seed)
+        c.seed = parseCount("--seed", *seed, std::numeric_limits<std::uint64_t>::max());
+    return c;
+}
+
 } // namespace
 
 Command parseArguments(const std::vector<std::string>& args) {
     if (args.empty())
         throw ArgumentError(
-            "missing command (latex, field, statement or zudovire; see quennet-render --help)");
+            "missing command (latex, field, statement, zudovire or worksheet; see quennet-render "
+            "--help)");
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help")
         return HelpCommand{};
@@ -305,8 +400,10 @@ Command parseArguments(const std::vector<std::string>& args) {
     }
     if (command == "statement" || command == "zudovire")
         return parseContentCommand(args);
+    if (command == "worksheet")
+        return parseWorksheet(args);
     throw ArgumentError("unknown command " + quoted(command) +
-                        " (latex, field, statement or zudovire)");
+                        " (latex, field, statement, zudovire or worksheet)");
 }
 
 } // namespace Render

@@ -59,8 +59,21 @@ struct ZudoVireCommand {
     bool keyboard = false;
 };
 
-using Command =
-    std::variant<HelpCommand, LatexCommand, FieldCommand, StatementCommand, ZudoVireCommand>;
+// A printable worksheet as a PDF: problems of the keys, or the sheet a code names.
+struct WorksheetCommand {
+    std::vector<std::string> keys;   // empty when a code is given
+    std::optional<std::string> code; // read once the catalog is known
+    std::int64_t count = 20;
+    std::optional<int> columns;         // absent: 2, or the code's
+    std::optional<bool> letter;         // absent: the locale's paper, or the code's
+    std::optional<std::uint64_t> seed;  // absent: fresh
+    std::optional<bool> answerKey;      // absent: with a key, or the code's
+    std::optional<bool> explanations;   // absent: none, or the code's
+    std::string out;
+};
+
+using Command = std::variant<HelpCommand, LatexCommand, FieldCommand, StatementCommand,
+                             ZudoVireCommand, WorksheetCommand>;
 
 // What is wrong with the arguments, in one line.
 class ArgumentError : public std::runtime_error {

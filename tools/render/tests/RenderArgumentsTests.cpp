@@ -150,3 +150,50 @@ TEST(RenderArguments, StatementAndZudoVireErrors) {
     for (const auto& args : bad)
         EXPECT_THROW(parse(args), ArgumentError) << args.back();
 }
+
+TEST(RenderArguments, WorksheetCommand) {
+    const auto c = std::get<WorksheetCommand>(
+        parse({"worksheet", "A.b.c", "-n", "30", "--columns", "3", "D.e.f", "--paper", "letter",
+               "--seed", "7", "--no-key", "--explanations", "--out", "s.pdf"}));
+    EXPECT_EQ(c.keys, (std::vector<std::string>{"A.b.c", "D.e.f"}));
+    EXPECT_EQ(c.count, 30);
+    EXPECT_EQ(c.columns, 3);
+    EXPECT_EQ(c.letter, true);
+    EXPECT_EQ(c.seed, 7u);
+    EXPECT_EQ(c.answerKey, false);
+    EXPECT_EQ(c.explanations, true);
+    EXPECT_EQ(c.out, "s.pdf");
+    EXPECT_FALSE(c.code);
+    // Unset choices stay unset, for the locale and the defaults to fill.
+    const auto d = std::get<WorksheetCommand>(parse({"worksheet", "k", "--out", "s.pdf"}));
+    EXPECT_EQ(d.count, 20);
+    EXPECT_FALSE(d.columns || d.letter || d.seed || d.answerKey || d.explanations);
+    const auto e =
+        std::get<WorksheetCommand>(parse({"worksheet", "--code", "AB-CD", "--out", "s.pdf"}));
+    EXPECT_EQ(e.code, "AB-CD");
+    EXPECT_TRUE(e.keys.empty());
+}
+
+TEST(RenderArguments, WorksheetErrors) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad{
+        {{"worksheet", "k"}, "--out FILE.pdf is required"},
+        {{"worksheet", "--out", "s.pdf"}, "worksheet takes at least one KEY, or --code CODE"},
+        {{"worksheet", "k", "-n", "0", "--out", "s.pdf"}, "-n needs a whole number from 1 to 100"},
+        {{"worksheet", "k", "-n", "101", "--out", "s.pdf"}, "-n needs a whole number from 1 to 100"},
+        {{"worksheet", "k", "-n", "2x", "--out", "s.pdf"}, "-n needs a whole number from 1 to 100"},
+        {{"worksheet", "k", "--columns", "4", "--out", "s.pdf"}, "--columns needs 1, 2 or 3"},
+        {{"worksheet", "k", "--paper", "a3", "--out", "s.pdf"}, "--paper needs a4 or letter"},
+        {{"worksheet", "k", "--key", "--no-key", "--out", "s.pdf"}, "--no-key contradicts"},
+        {{"worksheet", "k", "--code", "X", "--out", "s.pdf"}, "--code takes no KEY"},
+        {{"worksheet", "--code", "X", "-n", "3", "--out", "s.pdf"}, "--code takes no KEY"},
+        {{"worksheet", "k", "--width", "3", "--out", "s.pdf"}, "unknown option '--width'"},
+    };
+    for (const auto& [args, message] : bad) {
+        try {
+            parseArguments(args);
+            ADD_FAILURE() << "accepted: " << args.back();
+        } catch (const ArgumentError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
