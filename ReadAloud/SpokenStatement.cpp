@@ -301,10 +301,20 @@ void blockParts(const std::vector<BlockNodePtr>& blocks, std::size_t source,
     }
 }
 
-// A symbol standing alone in a column layout ("+ 34") is said as its word.
+// A line of a column layout: figures and signs only ("+ 34", "= (10+20) + (1+4)") read as a
+// formula; a line with nothing to say (a rule of dashes, empty brackets) is silent; a line of
+// words has its lone signs said as words.
 std::string lineText(std::string_view line) {
     std::string out;
     const std::string tidied = tidy(line);
+    const bool letters = std::any_of(tidied.begin(), tidied.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80);
+    });
+    if (!letters) {
+        if (tidied.find_first_of("0123456789") == std::string::npos)
+            return {};
+        return tidy(aloud(tidied));
+    }
     std::size_t start = 0;
     while (start <= tidied.size()) {
         std::size_t end = tidied.find(' ', start);
@@ -312,9 +322,20 @@ std::string lineText(std::string_view line) {
             end = tidied.size();
         const std::string_view token = std::string_view(tidied).substr(start, end - start);
         std::string said(token);
-        if (token == "+" || token == "-" || token == "−" || token == "×" || token == "÷" ||
-            token == "=" || token == "<" || token == ">")
+        if (token == "-" && !out.empty()) {
+            // A dash between words ("d | n - n is divisible by d") is a pause.
+            out += ',';
+            said.clear();
+        } else if (token == "+" || token == "−" || token == "×" || token == "÷" || token == "=" ||
+                   token == "<" || token == ">") {
             said = aloud(token == "−" ? "-" : token);
+        } else if (token == "|" || token == "∣") {
+            said = word("divides");
+        } else if (token == "∤") {
+            said = word("notDivides");
+        } else if (token == "⇒") {
+            said = word("so");
+        }
         // Rules drawn with dashes or underscores are lines, not words.
         const bool rule = !token.empty() && token.find_first_not_of("-_=—") == std::string::npos &&
                           token.size() > 1;
@@ -337,8 +358,14 @@ std::string linesText(std::string_view text, bool math) {
         if (end == std::string_view::npos)
             end = text.size();
         const std::string_view line = text.substr(start, end - start);
-        std::string said =
-            sentence(math ? MathKit::spokenMarkup(line, MathKit::SpokenStyle::aloud) : lineText(line));
+        // Lines of pictures and signs only ("[ apples ] + [ apple ]") are for the eyes.
+        const std::string bare = tidy(line);
+        const bool saysSomething =
+            std::any_of(bare.begin(), bare.end(), [](char c) {
+                return std::string_view("$[](){} +-=×÷<>").find(c) == std::string_view::npos;
+            });
+        std::string said = !saysSomething ? std::string() :
+            sentence(lineText(math ? MathKit::spokenMarkup(line, MathKit::SpokenStyle::aloud) : line));
         if (!said.empty()) {
             if (!out.empty())
                 out += ' ';

@@ -168,6 +168,8 @@ TEST(SpokenStatement, ExplanationStepsInWords) {
         ExplanationStep::image(),
         ExplanationStep::attributedStr(column),
         ExplanationStep::mathText("So it is $\\frac{2}{3}$.", TextAlignment::center),
+        // Pictures added up: for the eyes only.
+        ExplanationStep::mathText("$[ $🍏🍏$ ]$\n$ +$\n$[ $🍏$ ]$", TextAlignment::center),
     });
     const std::vector<ReadAloud::SpokenPart> expected = {
         {"Add the parts. one third plus one third equals 2 thirds.", 0},
@@ -175,6 +177,18 @@ TEST(SpokenStatement, ExplanationStepsInWords) {
         {"So it is 2 thirds.", 3},
     };
     EXPECT_EQ(ReadAloud::spokenParts(explanation), expected);
+}
+
+TEST(SpokenStatement, SignsInStepTextAsWords) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"2 ∣ 0 ⇒ 2 ∣ 10", "2 divides 0 so 2 divides 10."},
+        {"d | n - n is divisible by d\nd ∤ n - n is not divisible by d",
+         "d divides n, n is divisible by d. d does not divide n, n is not divisible by d."},
+        {"Is $7$ divisible by $2$?", "Is 7 divisible by 2?"},
+    };
+    for (const auto& [text, spoken] : steps)
+        EXPECT_EQ(ReadAloud::spokenStep(ExplanationStep::mathText(text, TextAlignment::left)), spoken)
+            << text;
 }
 
 TEST(SpokenStatement, DocumentExplanationReadsAsItsDocument) {
