@@ -41,11 +41,7 @@ Column {
     Rectangle {
         width: settings.width
         height: rows.height
-        radius: 10
-        clip: true
         color: Theme.cardBackground
-        border.width: 1
-        border.color: Theme.separator
 
         Column {
             id: rows
