@@ -15,6 +15,21 @@ namespace {
 
 constexpr std::string_view table = "SpokenMath";
 
+// The style of the reading under way; set by the public entries, so the recursive helpers need
+// not pass it along.
+thread_local SpokenStyle currentStyle = SpokenStyle::screenReader;
+
+class StyleScope {
+public:
+    explicit StyleScope(SpokenStyle style) : saved_(currentStyle) { currentStyle = style; }
+    ~StyleScope() { currentStyle = saved_; }
+    StyleScope(const StyleScope&) = delete;
+    StyleScope& operator=(const StyleScope&) = delete;
+
+private:
+    SpokenStyle saved_;
+};
+
 std::string word(std::string_view key) {
     return Common::localizedFormat(table, key);
 }
@@ -115,6 +130,13 @@ std::string fractionText(const MathAtom& atom) {
         return phrase("choose", {numerator, denominator});
     if (wholeNumber(atom.numerator) == 1 && wholeNumber(atom.denominator) == 2)
         return word("oneHalf");
+    if (currentStyle == SpokenStyle::aloud) {
+        const auto n = wholeNumber(atom.numerator);
+        const auto d = wholeNumber(atom.denominator);
+        if (n && d)
+            if (auto named = namedFraction(*n, *d))
+                return *named;
+    }
     return phrase("over", {numerator, denominator});
 }
 
@@ -289,13 +311,15 @@ std::string spokenText(const MathList& list) {
     return spokenList(list);
 }
 
-std::string spokenLatex(std::string_view latex) {
+std::string spokenLatex(std::string_view latex, SpokenStyle style) {
+    const StyleScope scope(style);
     if (auto list = buildMathList(latex))
         return spokenText(list->finalized());
     return std::string(latex);
 }
 
-std::string spokenMarkup(std::string_view text) {
+std::string spokenMarkup(std::string_view text, SpokenStyle style) {
+    const StyleScope scope(style);
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -315,7 +339,7 @@ std::string spokenMarkup(std::string_view text) {
             out += text.substr(i);
             break;
         }
-        out += spokenLatex(text.substr(start, end - start));
+        out += spokenLatex(text.substr(start, end - start), style);
         i = end + delimiter.size();
     }
     return out;

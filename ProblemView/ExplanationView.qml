@@ -2,6 +2,7 @@ import QtQuick
 import UiKit
 import ZudoVireView
 import ProblemView
+import Speech
 
 // The content of an explanation screen below its navigation bar: the steps as labels in one
 // column, or a ZudoVire explanation laid out by the statement view. No explanation, or no
@@ -92,6 +93,12 @@ Rectangle {
                             // Every label is at least 15 points high.
                             height: item ? Math.max(15, item.implicitHeight) : 0
                         }
+                        SpeakerButton {
+                            anchors.right: parent.right
+                            y: step.gap + 4
+                            z: 1
+                            parts: [ReadAloud.spokenStep(step.modelData)]
+                        }
 
                         Component {
                             id: mathStep
@@ -128,6 +135,10 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
+        SpeakerButton {
+            x: parent.width - width - 8; y: 8; z: 1
+            parts: view.model ? ReadAloud.spokenDocument(view.model.document) : []
+        }
         StatementView {
             id: statement
             objectName: "explanationStatement"

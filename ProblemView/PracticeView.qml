@@ -1,6 +1,7 @@
 import QtQuick
 import UiKit
 import ProblemView
+import Speech
 
 // Everything of the practice screen below its navigation bar: the progress bar, the problem
 // card with the lives over it, the scratch pad over all of it, and the congratulation card.
@@ -79,6 +80,14 @@ Rectangle {
             lives: container.controller ? container.controller.lives : 3
             starColor: Theme.dark ? container.subjectColor : Theme.lightStar
         }
+
+        PracticeReading {
+            id: reading
+            statement: container.controller ? container.controller.statementView : null
+            subject: container.controller ? container.controller.subject : ""
+            feedback: container.controller ? container.controller.feedback : ""
+        }
+        SpeakerButton { x: 8; y: 2; z: 1; parts: reading.parts; source: reading.source }
     }
 
     ScratchPadView {

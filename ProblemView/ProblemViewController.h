@@ -59,6 +59,7 @@ class ProblemViewController : public QObject {
     // The variation's chapter as its subject lists it: the explanation screen's title.
     Q_PROPERTY(QString chapterTitle READ chapterTitle CONSTANT)
     Q_PROPERTY(QString variationTitle READ variationTitle CONSTANT)
+    Q_PROPERTY(QString subject READ subject CONSTANT)
     Q_PROPERTY(QQuickItem* componentView READ componentView WRITE setComponentView NOTIFY
                    componentViewChanged)
     // The shown problem's statement view, and how many problems have been shown.
@@ -80,6 +81,7 @@ public:
     QString feedback() const;
     QString chapterTitle() const;
     QString variationTitle() const;
+    QString subject() const { return QString::fromStdString(variation_->subject()); }
     QQuickItem* componentView() const { return component_->view(); }
     void setComponentView(QQuickItem* view);
     QQuickItem* statementView() const;

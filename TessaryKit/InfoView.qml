@@ -1,6 +1,7 @@
 import QtQuick
 import UiKit
 import TessaryKit
+import Speech
 
 // The information screen's content: the leaderboard, the "about" links and the daily reminder,
 // in three titled groups.
@@ -143,5 +144,7 @@ Flickable {
                 onSelected: view.timePickerWanted()
             }
         }
+
+        ReadAloudSettings { width: parent.width }
     }
 }

@@ -9,6 +9,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/SettingsStore.h"
 #include "Platform/UsageLogger.h"
+#include "Speech/ReadAloudService.h"
 #include "Velquor/AppContext.h"
 #include "Velquor/AppController.h"
 #include "Velquor/AppOptions.h"
@@ -178,6 +179,12 @@ int main(int argc, char* argv[]) {
         std::make_shared<Platform::EventLoopMainQueue>(&app),
         prompts,
     });
+
+    // Reading aloud: its settings now, the speech engine only when a screen first needs it.
+    Speech::ReadAloudService::Configuration reading;
+    reading.settings = settings;
+    reading.live = !options.screenshot && !options.exitAfterFirstFrame;
+    Speech::ReadAloudService::configure(std::move(reading));
 
     auto* theme = UiKit::Theme::instance();
     theme->setFontScale(context->fontScaleSetting());
