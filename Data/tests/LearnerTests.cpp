@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -380,6 +384,65 @@ TEST_F(LearnerTest, WriterKeepsAttemptsInOrderWithTheirChanges) {
     EXPECT_EQ(attempts[48].trophy, std::nullopt);
     EXPECT_EQ(attempts[50].seed, ~std::uint64_t{0});
     EXPECT_EQ(attempts[0].startedAt.utcOffsetMinutes, 60);
+}
+
+// A child process practises and is killed (SIGKILL: nothing flushed, nothing closed); the store
+// is then opened as the next start of the app would. `settleWrites` waits for the writer after
+// each settled problem, as the one second before the next problem gives it time to; without it
+// the kill lands while writes are still queued or in flight.
+void practiseAndKill(const fs::path& folder, int problems, bool settleWrites) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = std::make_shared<ObjectStore>(folder);
+        const auto learner = LearnerRepository(store).add("Ana").learner;
+        if (!learner)
+            _exit(3);
+        auto writer = std::make_shared<AttemptWriter>(folder);
+        AttemptRecorder recorder(writer, learner->id, {"Arithmetic.Addition.x", "Arithmetic",
+                                                       "Addition"});
+        for (int i = 1; i <= problems; ++i) {
+            recorder.problemStarted(static_cast<std::uint64_t>(i), "problem");
+            recorder.answered(true);
+            if (settleWrites)
+                writer->flush();
+        }
+        // The problem in progress when the process dies.
+        recorder.problemStarted(9999, "in progress");
+        recorder.answered(false);
+        std::raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+}
+
+TEST_F(LearnerTest, AttemptsOutliveAKilledProcess) {
+    for (bool settle : {true, false}) {
+        SCOPED_TRACE(settle ? "killed between problems" : "killed while writing");
+        const fs::path at = folder / (settle ? "settled" : "writing");
+        practiseAndKill(at, 40, settle);
+        auto store = std::make_shared<ObjectStore>(at);
+        ASSERT_TRUE(store->isLoaded());
+        auto check = store->fetch("PRAGMA integrity_check");
+        ASSERT_FALSE(check.rows.empty());
+        EXPECT_EQ(check.rows[0].at(0), SqlValue(std::string("ok")));
+        const auto learners = LearnerRepository(store).all();
+        ASSERT_EQ(learners.size(), 1u);
+        const auto attempts = AttemptRepository(store).attempts(learners[0].id);
+        if (settle) {
+            // Everything settled is there; only the problem in progress is lost.
+            ASSERT_EQ(attempts.size(), 40u);
+        } else {
+            // Whole attempts only, in order, with nothing half-written.
+            EXPECT_LE(attempts.size(), 40u);
+        }
+        for (std::size_t i = 0; i < attempts.size(); ++i)
+            EXPECT_EQ(attempts[i].seed, i + 1);
+        // The store still takes new attempts.
+        EXPECT_TRUE(AttemptRepository(store).insert(attempts.empty() ? Attempt{} : attempts[0]));
+    }
 }
 
 TEST(IsoTime, OffsetsAndMilliseconds) {
