@@ -20,30 +20,70 @@ LocalTime systemNow() {
     return {ms, static_cast<std::int32_t>(local.tm_gmtoff / 60)};
 }
 
+namespace {
+
+// Year, month and day of a day count from 1970-01-01 (proleptic Gregorian), without the C
+// library's time conversions: exports format two times per attempt.
+void civilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+void appendDigits(std::string& text, std::int64_t value, int width) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 || n < width);
+    while (n > 0)
+        text += digits[--n];
+}
+
+} // namespace
+
 std::string isoTime(LocalTime time) {
     const std::int64_t localMs = time.unixMs + std::int64_t{time.utcOffsetMinutes} * 60'000;
-    std::int64_t seconds = localMs / 1000;
-    std::int64_t millis = localMs % 1000;
-    if (millis < 0) {
-        millis += 1000;
-        --seconds;
+    std::int64_t days = localMs / 86'400'000;
+    std::int64_t msOfDay = localMs % 86'400'000;
+    if (msOfDay < 0) {
+        msOfDay += 86'400'000;
+        --days;
     }
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &tm);
-    std::string text = date;
-    if (millis != 0) {
-        char fraction[8];
-        std::snprintf(fraction, sizeof fraction, ".%03d", static_cast<int>(millis));
-        text += fraction;
+    std::int64_t year = 0;
+    int month = 0, day = 0;
+    civilFromDays(days, year, month, day);
+    std::string text;
+    text.reserve(32);
+    appendDigits(text, year, 4);
+    text += '-';
+    appendDigits(text, month, 2);
+    text += '-';
+    appendDigits(text, day, 2);
+    text += 'T';
+    appendDigits(text, msOfDay / 3'600'000, 2);
+    text += ':';
+    appendDigits(text, msOfDay / 60'000 % 60, 2);
+    text += ':';
+    appendDigits(text, msOfDay / 1000 % 60, 2);
+    if (const std::int64_t millis = msOfDay % 1000; millis != 0) {
+        text += '.';
+        appendDigits(text, millis, 3);
     }
     const int offset = time.utcOffsetMinutes;
-    char zone[16];
-    std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', std::abs(offset) / 60,
-                  std::abs(offset) % 60);
-    return text + zone;
+    text += offset < 0 ? '-' : '+';
+    appendDigits(text, std::abs(offset) / 60, 2);
+    text += ':';
+    appendDigits(text, std::abs(offset) % 60, 2);
+    return text;
 }
 
 AttemptRepository::AttemptRepository(std::shared_ptr<ObjectStore> store)

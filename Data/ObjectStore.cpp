@@ -86,7 +86,12 @@ constexpr std::string_view schemaSteps[] = {
     " revealed INTEGER NOT NULL,"
     " explanationOpened INTEGER NOT NULL,"
     " trophy TEXT);"
-    "CREATE INDEX AttemptByLearner ON Attempt (learnerId, startedAt);",
+    // The report reads these indexes alone, never the rows: a learner's days, weeks and
+    // mistakes by time; accuracy by learner and variation; the few trophy wins.
+    "CREATE INDEX AttemptByLearner ON Attempt"
+    " (learnerId, startedAt, utcOffset, activeMs, variationId, mistakes, revealed);"
+    "CREATE INDEX AttemptByVariation ON Attempt (learnerId, variationId, mistakes, revealed);"
+    "CREATE INDEX AttemptTrophy ON Attempt (learnerId, startedAt) WHERE trophy IS NOT NULL;",
 };
 static_assert(std::size(schemaSteps) == ObjectStore::schemaVersion);
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 
 #include <cstdlib>
 #include <filesystem>
@@ -449,6 +450,19 @@ TEST(IsoTime, OffsetsAndMilliseconds) {
     EXPECT_EQ(isoTime({0, 0}), "1970-01-01T00:00:00+00:00");
     EXPECT_EQ(isoTime({1'765'000'000'250, 60}), "2025-12-06T06:46:40.250+01:00");
     EXPECT_EQ(isoTime({1'765'000'000'000, -330}), "2025-12-06T00:16:40-05:30");
+    EXPECT_EQ(isoTime({951'782'400'000, 0}), "2000-02-29T00:00:00+00:00");
+    EXPECT_EQ(isoTime({-1, 0}), "1969-12-31T23:59:59.999+00:00");
+    // The hand-made calendar against the C library's, every 61 hours and 7 seconds over four
+    // centuries.
+    for (std::int64_t seconds = -2'208'988'800; seconds < 10'413'792'000;
+         seconds += 61 * 3600 + 7) {
+        const std::time_t t = static_cast<std::time_t>(seconds);
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char expected[32];
+        std::strftime(expected, sizeof expected, "%Y-%m-%dT%H:%M:%S+00:00", &tm);
+        ASSERT_EQ(isoTime({seconds * 1000, 0}), expected);
+    }
 }
 
 } // namespace
