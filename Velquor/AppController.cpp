@@ -130,6 +130,7 @@ ProblemView::ProblemViewController* AppController::practiceController(const QStr
     services.impact = platform_.impact;
     services.scheduler = platform_.practiceScheduler;
     services.seed = platform_.problemSeed;
+    services.recorder = context_->attemptRecorder(*problems);
     auto* controller = new ProblemView::ProblemViewController(
         std::shared_ptr<const Common::ProblemVariation>(context_, problems), std::move(services));
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
