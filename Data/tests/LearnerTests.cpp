@@ -30,10 +30,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 namespace Keys = Common::SettingsKeys;
 
-fs::path fixture(const char* name) {
-    const char* source = std::getenv("QUENNET_SOURCE_DIR");
-    return fs::path(source ? source : ".") / "Data" / "tests" / "fixtures" / name;
-}
+fs::path fixture(const char* name) { return fs::path(QUENNET_DATA_FIXTURES) / name; }
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
