@@ -61,6 +61,10 @@ public:
     }
 
     const std::shared_ptr<Common::KeyValueStore>& sharedSettings() const { return settings_; }
+    // The device's own settings, the same for every learner.
+    const std::shared_ptr<Common::KeyValueStore>& deviceSettings() const {
+        return services_.settings;
+    }
     // Whose trophies, pins, lessons, settings and attempts the repositories work with.
     const std::shared_ptr<Data::CurrentLearner>& currentLearner() const { return learner_; }
     const std::shared_ptr<Data::ObjectStore>& objectStore() const {
