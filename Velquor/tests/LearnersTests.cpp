@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!learners->needsWelcome());
         QCOMPARE(names(), QStringList{QString()});
         QCOMPARE(leaderboard->localPlayer(), std::nullopt);
-        QVERIFY(!learners->welcome(QStringLiteral("Ana")).isEmpty()) << "only once";
+        QVERIFY2(!learners->welcome(QStringLiteral("Ana")).isEmpty(), "only once");
 
         init();
         QCOMPARE(learners->welcome(QString(25, QChar('x'))),
