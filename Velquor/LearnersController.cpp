@@ -57,7 +57,14 @@ bool LearnersController::needsWelcome() const {
 }
 
 bool LearnersController::needsChooser() const {
-    return !current_->chosen() && Data::LearnerRepository(store_).all().size() >= 2;
+    return (switching_ || !current_->chosen()) && Data::LearnerRepository(store_).all().size() >= 2;
+}
+
+void LearnersController::switchLearner() {
+    if (switching_)
+        return;
+    switching_ = true;
+    emit currentChanged();
 }
 
 bool LearnersController::hasPin() const {
@@ -109,7 +116,9 @@ QString LearnersController::welcome(const QString& name) {
 void LearnersController::choose(qint64 id) {
     if (!Data::LearnerRepository(store_).learner(id))
         return;
-    const bool changed = current_->chosen() != std::optional<Data::LearnerId>(id);
+    const bool changed =
+        switching_ || current_->chosen() != std::optional<Data::LearnerId>(id);
+    switching_ = false;
     current_->choose(id);
     signInAsCurrent();
     if (changed)

@@ -28,7 +28,8 @@ class LearnersController : public QObject {
     Q_PROPERTY(QString currentName READ currentName NOTIFY currentChanged)
     // No learner yet: the app opens on "Who is practising?".
     Q_PROPERTY(bool needsWelcome READ needsWelcome NOTIFY learnersChanged)
-    // Two or more learners and nobody chosen this run: the app opens on the chooser.
+    // Two or more learners and nobody chosen this run (the app opens on the chooser), or the
+    // switch button was pressed.
     Q_PROPERTY(bool needsChooser READ needsChooser NOTIFY currentChanged)
     // The gate's question ("Type the number forty-seven"), or "Enter the PIN" with a PIN set.
     Q_PROPERTY(QString gatePrompt READ gatePrompt NOTIFY gateChanged)
@@ -59,6 +60,8 @@ public:
     // unnamed one. Returns "" or what is wrong with the name. No gate: nobody is there yet.
     Q_INVOKABLE QString welcome(const QString& name);
     Q_INVOKABLE void choose(qint64 id);
+    // The subjects screen's switch button: back to the chooser.
+    Q_INVOKABLE void switchLearner();
 
     // A new question; closes the gate.
     Q_INVOKABLE void askGate();
@@ -93,6 +96,7 @@ private:
     std::function<std::uint64_t()> randomWord_;
     GateQuestion question_;
     bool gateOpen_ = false;
+    bool switching_ = false;
 };
 
 // Qt's SHA-256, for the PIN.

@@ -328,8 +328,8 @@ Window {
         id: learnerScreen
         anchors.fill: parent
         z: 10
-        active: window.app.offerSignIn
-                && (window.app.learners.needsWelcome || window.app.learners.needsChooser)
+        active: window.app.learners.needsChooser
+                || (window.app.offerSignIn && window.app.learners.needsWelcome)
         sourceComponent: LearnerScreen {
             learners: window.app.learners
         }

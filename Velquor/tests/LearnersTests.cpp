@@ -147,6 +147,14 @@ private slots:
         QCOMPARE(leaderboard->localPlayer(), std::optional<std::string>("Ben"));
         learners->choose(12345); // gone: nothing changes
         QCOMPARE(learners->currentName(), QStringLiteral("Ben"));
+        // The switch button brings the chooser back until someone is chosen.
+        QSignalSpy changed(learners.get(), &LearnersController::currentChanged);
+        learners->switchLearner();
+        QVERIFY(learners->needsChooser());
+        learners->choose(idOf(0));
+        QVERIFY(!learners->needsChooser());
+        QCOMPARE(learners->currentName(), QStringLiteral("Ana"));
+        QCOMPARE(changed.count(), 2);
     }
 };
 
