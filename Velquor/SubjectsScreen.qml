@@ -70,6 +70,8 @@ Rectangle {
             BarButton {
                 objectName: "switchLearnerButton"
                 visible: screen.app.learners.learners.length >= 2
+                activeFocusOnTab: visible
+                Accessible.ignored: !visible
                 glyph: "iosPeopleOutline"
                 label: "Switch learner"
                 onClicked: screen.app.learners.switchLearner()
