@@ -12,8 +12,10 @@ ProblemLevel recordOf(const SqlRow& row) {
 
 } // namespace
 
-StoreProblemLevelRepository::StoreProblemLevelRepository(std::shared_ptr<ObjectStore> store)
-    : store_(std::move(store)) {}
+StoreProblemLevelRepository::StoreProblemLevelRepository(std::shared_ptr<ObjectStore> store,
+                                                         std::shared_ptr<CurrentLearner> learner)
+    : store_(std::move(store)),
+      learner_(learner ? std::move(learner) : std::make_shared<CurrentLearner>(store_)) {}
 
 std::vector<SqlRow> StoreProblemLevelRepository::fetch(std::string_view sql,
                                                        std::initializer_list<SqlValue> parameters) {
@@ -24,18 +26,24 @@ std::vector<SqlRow> StoreProblemLevelRepository::fetch(std::string_view sql,
 }
 
 std::optional<ProblemLevel> StoreProblemLevelRepository::problemLevel(std::string_view key) {
-    auto rows = fetch("SELECT problemKey, level FROM ProblemLevel WHERE problemKey = ?1"
-                      " ORDER BY id LIMIT 1",
-                      {std::string(key)});
+    const auto learner = learner_->id();
+    if (!learner)
+        return std::nullopt;
+    auto rows = fetch("SELECT problemKey, level FROM ProblemLevel"
+                      " WHERE learnerId = ?1 AND problemKey = ?2 ORDER BY id LIMIT 1",
+                      {*learner, std::string(key)});
     if (rows.empty())
         return std::nullopt;
     return recordOf(rows.front());
 }
 
 void StoreProblemLevelRepository::setLevel(std::string_view key, std::string_view level) {
-    store_->save("INSERT INTO ProblemLevel (problemKey, level) VALUES (?1, ?2)"
-                 " ON CONFLICT (problemKey) DO UPDATE SET level = excluded.level",
-                 {std::string(key), std::string(level)});
+    const auto learner = learner_->idForWriting();
+    if (!learner)
+        return;
+    store_->save("INSERT INTO ProblemLevel (learnerId, problemKey, level) VALUES (?1, ?2, ?3)"
+                 " ON CONFLICT (learnerId, problemKey) DO UPDATE SET level = excluded.level",
+                 {*learner, std::string(key), std::string(level)});
 }
 
 std::optional<std::string> StoreProblemLevelRepository::level(std::string_view key) {
@@ -45,16 +53,25 @@ std::optional<std::string> StoreProblemLevelRepository::level(std::string_view k
 
 std::vector<ProblemLevel> StoreProblemLevelRepository::allProblemLevels() {
     std::vector<ProblemLevel> records;
-    for (const SqlRow& row : fetch("SELECT problemKey, level FROM ProblemLevel ORDER BY id", {}))
+    const auto learner = learner_->id();
+    if (!learner)
+        return records;
+    for (const SqlRow& row : fetch("SELECT problemKey, level FROM ProblemLevel"
+                                   " WHERE learnerId = ?1 ORDER BY id",
+                                   {*learner}))
         records.push_back(recordOf(row));
     return records;
 }
 
 Common::LevelCounts StoreProblemLevelRepository::levelCounts() {
     Common::LevelCounts counts;
+    const auto learner = learner_->id();
+    if (!learner)
+        return counts;
     // A number stored where a text belongs groups apart from its text twin; both count as one.
-    for (const SqlRow& row :
-         fetch("SELECT level, count(*) FROM ProblemLevel GROUP BY level ORDER BY level", {}))
+    for (const SqlRow& row : fetch("SELECT level, count(*) FROM ProblemLevel WHERE learnerId = ?1"
+                                   " GROUP BY level ORDER BY level",
+                                   {*learner}))
         counts[detail::textOf(row.at(0))] += detail::integerOf(row.at(1));
     return counts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Learners.h"
 #include "Data/ObjectStore.h"
 #include "common/types/Level.h"
 
@@ -37,11 +38,12 @@ public:
     }
 };
 
-// Over the object store. A failed fetch writes "Could not fetch …" to the console and reads as
+// Over the object store, for the current learner (the oldest when none is given). A failed fetch writes "Could not fetch …" to the console and reads as
 // no record; a failed save is logged by the store and the level is not kept.
 class StoreProblemLevelRepository final : public ProblemLevelRepository {
 public:
-    explicit StoreProblemLevelRepository(std::shared_ptr<ObjectStore> store);
+    explicit StoreProblemLevelRepository(std::shared_ptr<ObjectStore> store,
+                                         std::shared_ptr<CurrentLearner> learner = nullptr);
 
     using ProblemLevelRepository::setLevel;
     std::optional<ProblemLevel> problemLevel(std::string_view key) override;
@@ -53,6 +55,7 @@ public:
 private:
     std::vector<SqlRow> fetch(std::string_view sql, std::initializer_list<SqlValue> parameters);
     std::shared_ptr<ObjectStore> store_;
+    std::shared_ptr<CurrentLearner> learner_;
 };
 
 } // namespace Data

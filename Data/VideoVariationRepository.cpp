@@ -4,8 +4,10 @@
 
 namespace Data {
 
-StoreVideoVariationRepository::StoreVideoVariationRepository(std::shared_ptr<ObjectStore> store)
-    : store_(std::move(store)) {}
+StoreVideoVariationRepository::StoreVideoVariationRepository(
+    std::shared_ptr<ObjectStore> store, std::shared_ptr<CurrentLearner> learner)
+    : store_(std::move(store)),
+      learner_(learner ? std::move(learner) : std::make_shared<CurrentLearner>(store_)) {}
 
 std::vector<SqlRow>
 StoreVideoVariationRepository::fetch(std::string_view sql,
@@ -17,10 +19,13 @@ StoreVideoVariationRepository::fetch(std::string_view sql,
 }
 
 std::optional<VideoVariationStatus> StoreVideoVariationRepository::status(std::string_view key) {
+    const auto learner = learner_->id();
+    if (!learner)
+        return std::nullopt;
     // Any non-zero value counts as completed, so a damaged cell cannot read as a random state.
     auto rows = fetch("SELECT key, coalesce(completed <> 0, 0) FROM VideoVariationStatus"
-                      " WHERE key = ?1 ORDER BY id LIMIT 1",
-                      {std::string(key)});
+                      " WHERE learnerId = ?1 AND key = ?2 ORDER BY id LIMIT 1",
+                      {*learner, std::string(key)});
     if (rows.empty())
         return std::nullopt;
     return VideoVariationStatus{detail::textOf(rows[0].at(0)).value_or(std::string()),
@@ -28,14 +33,22 @@ std::optional<VideoVariationStatus> StoreVideoVariationRepository::status(std::s
 }
 
 std::int64_t StoreVideoVariationRepository::completedCount() {
-    auto rows = fetch("SELECT count(*) FROM VideoVariationStatus WHERE completed <> 0", {});
+    const auto learner = learner_->id();
+    if (!learner)
+        return 0;
+    auto rows = fetch("SELECT count(*) FROM VideoVariationStatus"
+                      " WHERE learnerId = ?1 AND completed <> 0",
+                      {*learner});
     return rows.empty() ? 0 : detail::integerOf(rows[0].at(0));
 }
 
 void StoreVideoVariationRepository::markCompleted(std::string_view key) {
-    store_->save("INSERT INTO VideoVariationStatus (key, completed) VALUES (?1, 1)"
-                 " ON CONFLICT (key) DO UPDATE SET completed = 1",
-                 {std::string(key)});
+    const auto learner = learner_->idForWriting();
+    if (!learner)
+        return;
+    store_->save("INSERT INTO VideoVariationStatus (learnerId, key, completed) VALUES (?1, ?2, 1)"
+                 " ON CONFLICT (learnerId, key) DO UPDATE SET completed = 1",
+                 {*learner, std::string(key)});
 }
 
 bool StoreVideoVariationRepository::isCompleted(std::string_view key) {

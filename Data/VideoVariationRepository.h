@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Learners.h"
 #include "Data/ObjectStore.h"
 
 #include <cstdint>
@@ -34,7 +35,9 @@ public:
 // no record; a failed save is logged by the store and the mark is not kept.
 class StoreVideoVariationRepository final : public VideoVariationRepository {
 public:
-    explicit StoreVideoVariationRepository(std::shared_ptr<ObjectStore> store);
+    // For the current learner (the oldest when none is given).
+    explicit StoreVideoVariationRepository(std::shared_ptr<ObjectStore> store,
+                                           std::shared_ptr<CurrentLearner> learner = nullptr);
 
     std::optional<VideoVariationStatus> status(std::string_view key) override;
     std::int64_t completedCount() override;
@@ -44,6 +47,7 @@ public:
 private:
     std::vector<SqlRow> fetch(std::string_view sql, std::initializer_list<SqlValue> parameters);
     std::shared_ptr<ObjectStore> store_;
+    std::shared_ptr<CurrentLearner> learner_;
 };
 
 } // namespace Data

@@ -1,5 +1,7 @@
 #include "ProblemView/ProblemViewController.h"
 
+#include "MathGenerator/ProblemGenerator.h"
+#include "Numerics/Random.h"
 #include "ProblemView/QtScheduler.h"
 #include "ZudoVireView/StatementView.h"
 #include "ui-kit/MathField.h"
@@ -52,8 +54,11 @@ public:
     void logOpenProblemView() override { with(&ProblemViewController::logOpenProblemView); }
 
     void didAnswer(bool correct) override {
-        if (controller_)
-            controller_->run_->didAnswer(correct);
+        if (!controller_)
+            return;
+        if (const auto& recorder = controller_->services_.recorder)
+            recorder->answered(correct);
+        controller_->run_->didAnswer(correct);
     }
 
 private:
@@ -72,9 +77,16 @@ ProblemViewController::ProblemViewController(
     if (!services_.scheduler)
         services_.scheduler = std::make_shared<QtScheduler>(this);
     std::shared_ptr<const Numerics::Random> random;
-    if (services_.seed)
+    if (services_.recorder) {
+        // Each problem gets a seed of its own; a seeded run seeds the seeds.
+        if (services_.seed)
+            problemSeeds_ = std::make_unique<Numerics::SeededWordSource>(*services_.seed);
+        else
+            problemSeeds_ = std::make_unique<Numerics::SystemWordSource>();
+    } else if (services_.seed) {
         random = std::make_shared<const Numerics::Random>(
             std::make_shared<Numerics::SeededWordSource>(*services_.seed));
+    }
     component_ = new ZudoVireInteractionComponent(variation_->generator(), random, this);
     component_->setDelegate(screen_);
     connect(component_, &ZudoVireInteractionComponent::stateChanged, this,
@@ -82,7 +94,10 @@ ProblemViewController::ProblemViewController(
     run_ = PracticeRun::create(screen_, services_.scheduler);
 }
 
-ProblemViewController::~ProblemViewController() = default;
+ProblemViewController::~ProblemViewController() {
+    if (services_.recorder)
+        services_.recorder->finished();
+}
 
 
 bool ProblemViewController::explanationAvailable() const {
@@ -145,6 +160,8 @@ void ProblemViewController::showExplanation() {
         return;
     if (services_.analytics)
         services_.analytics->explanationOpened(*variation_);
+    if (services_.recorder)
+        services_.recorder->explanationOpened();
     emit explanationRequested();
 }
 
@@ -195,7 +212,16 @@ void ProblemViewController::generate() {
     updateScore(*run_->progress());
     emit clearScratchPad();
     redrawLives(fullLives);
-    component_->generate();
+    if (services_.recorder) {
+        const std::uint64_t seed = problemSeeds_->next();
+        MathGenerator::GeneratorRandomScope scope(std::make_shared<const Numerics::Random>(
+            std::make_shared<Numerics::SeededWordSource>(seed)));
+        component_->generate();
+        if (const auto problem = component_->zudoVireProblem())
+            services_.recorder->problemStarted(seed, problem->statement().content());
+    } else {
+        component_->generate();
+    }
     ++problemCount_;
     setRightBarItems({});
     emit problemChanged();
@@ -213,6 +239,8 @@ void ProblemViewController::reset() {
 
 void ProblemViewController::revealAnswer() {
     component_->send(ZudoVireView::ZudoVireViewEvent::reveal);
+    if (services_.recorder)
+        services_.recorder->revealed();
     QStringList items;
     if (explanationAvailable())
         items.append(QStringLiteral("book"));
@@ -237,6 +265,8 @@ void ProblemViewController::showCongrats(Common::Level level) {
     // Stored first: whatever happens to the process while the card shows, the trophy is kept.
     if (services_.levels)
         services_.levels->setLevel(variation_->key(), level);
+    if (services_.recorder)
+        services_.recorder->trophyWon(Common::levelText(level));
     if (services_.analytics)
         services_.analytics->trophyWin(*variation_, level);
     congratsLevel_ = toQString(Common::levelText(level));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Attempts.h"
 #include "Data/ProblemLevelRepository.h"
 #include "ProblemView/ExplanationModel.h"
 #include "ProblemView/InteractionComponent.h"
@@ -34,6 +35,9 @@ struct PracticeServices {
     std::shared_ptr<Scheduler> scheduler;
     // Problems from a source seeded with it, the same ones every time.
     std::optional<std::uint64_t> seed;
+    // Told about each problem, so every attempt is kept. With it, each problem comes from a seed
+    // of its own, so it can be made again.
+    std::shared_ptr<Data::PracticeRecorder> recorder;
 };
 
 // The practice screen's side in C++: it owns the run, its progress, the lives and the interaction
@@ -165,6 +169,8 @@ private:
     qint64 titleCorrect_ = 0;
     qint64 titleWrong_ = 0;
     bool started_ = false;
+    // Where each problem's seed comes from when attempts are recorded.
+    std::unique_ptr<Numerics::WordSource> problemSeeds_;
 };
 
 } // namespace ProblemView

@@ -1,6 +1,7 @@
 #include "Velquor/AppContext.h"
 
 #include "Velquor/catalog/Catalog.h"
+#include "Data/LearnerSettings.h"
 #include "common/types/Level.h"
 
 #include <charconv>
@@ -11,20 +12,39 @@ namespace Velquor {
 
 AppContext::AppContext(AppServices services)
     : services_(std::move(services)),
-      pinnedSubjects_(
-          std::make_shared<Data::DefaultsPinnedSubjectsRepository>(services_.pinnedSubjectsSuite)),
-      problemLevels_(std::make_shared<Data::StoreProblemLevelRepository>(services_.objectStore)),
+      learner_(std::make_shared<Data::CurrentLearner>(services_.objectStore)),
+      settings_(std::make_shared<Data::LearnerSettingsStore>(services_.objectStore, learner_,
+                                                             services_.settings)),
+      pinnedSubjects_(std::make_shared<Data::StorePinnedSubjectsRepository>(
+          services_.objectStore, learner_, services_.pinnedSubjectsSuite)),
+      problemLevels_(
+          std::make_shared<Data::StoreProblemLevelRepository>(services_.objectStore, learner_)),
       videoVariations_(
-          std::make_shared<Data::StoreVideoVariationRepository>(services_.objectStore)),
+          std::make_shared<Data::StoreVideoVariationRepository>(services_.objectStore, learner_)),
       analytics_(std::make_shared<Common::AppAnalytics>(services_.usageLogger)),
       leaderboard_(std::make_shared<Data::LeaderboardRepository>(services_.objectStore)),
-      notificationModel_(std::make_shared<Common::NotificationModel>(services_.settings)) {
+      notificationModel_(std::make_shared<Common::NotificationModel>(settings_)) {
+    // Opens its connection on the first attempt, so a launch without practice writes none.
+    const auto path = services_.objectStore->storePath();
+    attempts_ = std::make_shared<Data::AttemptWriter>(path.parent_path(), Data::standardErrorLog(),
+                                                      path.stem().string());
     if (services_.notificationCenter && services_.mainQueue)
         notificationScheduler_ = std::make_shared<Common::NotificationScheduler>(
             notificationModel_, services_.notificationCenter, services_.mainQueue);
     if (services_.reviewPrompt)
-        reviewHandler_ = std::make_shared<Common::ReviewHandler>(services_.settings,
-                                                                 services_.reviewPrompt, analytics_);
+        reviewHandler_ = std::make_shared<Common::ReviewHandler>(settings_, services_.reviewPrompt,
+                                                                 analytics_);
+}
+
+std::shared_ptr<Data::PracticeRecorder>
+AppContext::attemptRecorder(const Common::ProblemVariation& variation) const {
+    const auto learner = learner_->idForWriting();
+    if (!learner)
+        return nullptr;
+    return std::make_shared<Data::AttemptRecorder>(
+        attempts_, *learner,
+        Data::AttemptRecorder::Variation{variation.key(), variation.subject(),
+                                         variation.chapter()});
 }
 
 bool AppContext::requestReviewIfNeeded() const {
@@ -45,7 +65,7 @@ bool AppContext::openCompanionApp() const {
 }
 
 AppearanceChoice AppContext::appearanceSetting() const {
-    const auto text = services_.settings->stringValue(Common::SettingsKeys::appearance);
+    const auto text = settings_->stringValue(Common::SettingsKeys::appearance);
     if (text == "light")
         return AppearanceChoice::light;
     if (text == "dark")
@@ -54,7 +74,7 @@ AppearanceChoice AppContext::appearanceSetting() const {
 }
 
 double AppContext::fontScaleSetting() const {
-    const auto stored = services_.settings->value(Common::SettingsKeys::fontScale);
+    const auto stored = settings_->value(Common::SettingsKeys::fontScale);
     if (!stored)
         return 1;
     double scale = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Data/Attempts.h"
 #include "Data/LeaderboardRepository.h"
+#include "Data/Learners.h"
 #include "Data/ObjectStore.h"
 #include "Data/PinnedSubjectsRepository.h"
 #include "Data/ProblemLevelRepository.h"
@@ -46,7 +48,8 @@ public:
     explicit AppContext(AppServices services);
 
     const Common::AllSubjectVariations& catalog() const;
-    Common::KeyValueStore& settings() const { return *services_.settings; }
+    // The current learner's view of the settings: personal keys are theirs.
+    Common::KeyValueStore& settings() const { return *settings_; }
     Data::PinnedSubjectsRepository& pinnedSubjects() const { return *pinnedSubjects_; }
     Data::ProblemLevelRepository& problemLevels() const { return *problemLevels_; }
     Data::VideoVariationRepository& videoVariations() const { return *videoVariations_; }
@@ -57,9 +60,23 @@ public:
         return services_.objectStore->damagedStoreKeptAs();
     }
 
-    const std::shared_ptr<Common::KeyValueStore>& sharedSettings() const {
+    const std::shared_ptr<Common::KeyValueStore>& sharedSettings() const { return settings_; }
+    // The device's own settings, the same for every learner.
+    const std::shared_ptr<Common::KeyValueStore>& deviceSettings() const {
         return services_.settings;
     }
+    // Whose trophies, pins, lessons, settings and attempts the repositories work with.
+    const std::shared_ptr<Data::CurrentLearner>& currentLearner() const { return learner_; }
+    const std::shared_ptr<Data::ObjectStore>& objectStore() const {
+        return services_.objectStore;
+    }
+    // Where attempts go: by default a writer on a thread of its own, into the object store's
+    // file (its connection opens with the first attempt).
+    void setAttemptSink(std::shared_ptr<Data::AttemptSink> sink) { attempts_ = std::move(sink); }
+    // A recorder of one practice screen's attempts for the current learner; null when the
+    // store cannot be written.
+    std::shared_ptr<Data::PracticeRecorder>
+    attemptRecorder(const Common::ProblemVariation& variation) const;
     const std::shared_ptr<Data::VideoVariationRepository>& sharedVideoVariations() const {
         return videoVariations_;
     }
@@ -87,6 +104,9 @@ public:
 
 private:
     AppServices services_;
+    std::shared_ptr<Data::CurrentLearner> learner_;
+    std::shared_ptr<Common::KeyValueStore> settings_;
+    std::shared_ptr<Data::AttemptSink> attempts_;
     std::shared_ptr<Data::PinnedSubjectsRepository> pinnedSubjects_;
     std::shared_ptr<Data::ProblemLevelRepository> problemLevels_;
     std::shared_ptr<Data::VideoVariationRepository> videoVariations_;

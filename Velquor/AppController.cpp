@@ -41,6 +41,11 @@ AppController::AppController(std::shared_ptr<AppContext> context, Route initialR
     leaderboard_ = new TessaryKit::LocalLeaderboardController(
         context_->leaderboard(), context_->sharedSettings(), context_->sharedAnalytics(), {},
         this);
+    learners_ = new LearnersController(context_->objectStore(), context_->currentLearner(),
+                                       context_->leaderboard(), context_->deviceSettings(),
+                                       nullptr, this);
+    connect(learners_, &LearnersController::currentChanged, subjects_,
+            &SubjectsModel::learnerChanged);
     // The subjects model has read the levels, so the store has been opened by now.
     if (context_->damagedStoreKeptAs()) {
         storeNotice_ = tr("Your trophies could not be read, so Quennet has started a fresh "
@@ -130,6 +135,7 @@ ProblemView::ProblemViewController* AppController::practiceController(const QStr
     services.impact = platform_.impact;
     services.scheduler = platform_.practiceScheduler;
     services.seed = platform_.problemSeed;
+    services.recorder = context_->attemptRecorder(*problems);
     auto* controller = new ProblemView::ProblemViewController(
         std::shared_ptr<const Common::ProblemVariation>(context_, problems), std::move(services));
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);

@@ -8,6 +8,7 @@
 #include "TessaryKit/VideoLessonController.h"
 #include "Velquor/AppContext.h"
 #include "Velquor/AppPrompts.h"
+#include "Velquor/LearnersController.h"
 #include "Velquor/SubjectsModel.h"
 #include "Velquor/VariationsModel.h"
 
@@ -62,6 +63,7 @@ class AppController : public QObject {
     Q_PROPERTY(bool lessonsAvailable READ lessonsAvailable CONSTANT)
     Q_PROPERTY(TessaryKit::LeaderboardController* leaderboard READ leaderboard CONSTANT)
     Q_PROPERTY(Velquor::AppPrompts* prompts READ prompts CONSTANT)
+    Q_PROPERTY(Velquor::LearnersController* learners READ learners CONSTANT)
     Q_PROPERTY(bool offerSignIn READ offerSignIn CONSTANT)
     // Said once, when a damaged store was put aside and a fresh one started; empty otherwise.
     Q_PROPERTY(QString storeNotice READ storeNotice NOTIFY storeNoticeChanged)
@@ -80,6 +82,7 @@ public:
     static bool lessonsAvailable() { return true; }
     TessaryKit::LeaderboardController* leaderboard() const { return leaderboard_; }
     AppPrompts* prompts() const { return platform_.prompts.get(); }
+    LearnersController* learners() const { return learners_; }
     bool offerSignIn() const { return platform_.offerSignIn; }
 
     // A model for one variations screen, owned by the caller (the screen's JavaScript side).
@@ -113,6 +116,7 @@ private:
     AppPlatform platform_;
     SubjectsModel* subjects_;
     TessaryKit::LocalLeaderboardController* leaderboard_;
+    LearnersController* learners_;
     QString storeNotice_;
 };
 

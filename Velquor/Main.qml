@@ -328,9 +328,22 @@ Window {
         sourceComponent: AlertBox {}
     }
 
+    // Before the first screen: who is practising (first launch), or which of the learners.
+    Loader {
+        id: learnerScreen
+        anchors.fill: parent
+        z: 10
+        active: window.app.learners.needsChooser
+                || (window.app.offerSignIn && window.app.learners.needsWelcome)
+        sourceComponent: LearnerScreen {
+            learners: window.app.learners
+        }
+    }
+
     Component.onCompleted: {
-        // The subjects screen has loaded: the leaderboard signs in (offering its sheet once).
-        if (app.offerSignIn)
+        // The learner's name is the leaderboard name: a learner who skipped naming is offered
+        // the sign-in once the subjects screen shows.
+        if (app.offerSignIn && !learnerScreen.active)
             app.leaderboard.authenticate()
         switch (app.initialScreen) {
         case "variations":

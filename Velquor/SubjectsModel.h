@@ -54,6 +54,11 @@ public:
     // Reads the stored levels for the title and sets the usage properties: each time the
     // screen comes into view.
     Q_INVOKABLE void refresh();
+    // Another learner is practising now: their pins and trophies.
+    void learnerChanged() {
+        rebuild();
+        refresh();
+    }
     Q_INVOKABLE void togglePin(const QString& subject);
     // True when the chapter's variations screen should open; false when the topic opened
     // something else (the companion app for "Learn Visually").

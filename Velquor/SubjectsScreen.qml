@@ -68,6 +68,15 @@ Rectangle {
         ]
         trailingItems: [
             BarButton {
+                objectName: "switchLearnerButton"
+                visible: screen.app.learners.learners.length >= 2
+                activeFocusOnTab: visible
+                Accessible.ignored: !visible
+                glyph: "iosPeopleOutline"
+                label: "Switch learner"
+                onClicked: screen.app.learners.switchLearner()
+            },
+            BarButton {
                 objectName: "infoButton"
                 glyph: "iosInformationOutline"
                 label: "Information"

@@ -24,5 +24,6 @@ int runParse(std::span<const std::string_view> args);
 int runEval(std::span<const std::string_view> args);
 int runCatalog(std::span<const std::string_view> args);
 int runGenerate(std::span<const std::string_view> args);
+int runReport(std::span<const std::string_view> args);
 
 } // namespace Cli

@@ -24,6 +24,10 @@ const Command commands[] = {
      "make N problems (default 1) of the variation KEY, one JSON object per line; each --try "
      "TEXT is judged by the problem's math-input answer test",
      runGenerate},
+    {"report", "report --data-dir DIR [--learner NAME] --csv|--json",
+     "read the learners' attempts from the store in DIR (read-only): every attempt as CSV, or "
+     "the progress report as JSON",
+     runReport},
 };
 
 void printHelp() {

@@ -143,8 +143,8 @@ TEST_F(StoreTest, RecordsWrittenByOthersAreCountedAsTheyAre) {
     StoreProblemLevelRepository levels(store);
     levels.setLevel("a", "gold");
     execute(store->storePath(),
-            "INSERT INTO ProblemLevel (problemKey, level) VALUES"
-            " ('b', NULL), ('c', 'diamond'), ('d', 'gold'), ('e', 3), ('f', '3')");
+            "INSERT INTO ProblemLevel (learnerId, problemKey, level) VALUES"
+            " (1, 'b', NULL), (1, 'c', 'diamond'), (1, 'd', 'gold'), (1, 'e', 3), (1, 'f', '3')");
     EXPECT_EQ(levels.level("b"), std::nullopt);
     EXPECT_EQ(levels.level("c"), "diamond");
     EXPECT_EQ(levels.levelCounts(), (Common::LevelCounts{{std::nullopt, 1},

@@ -3,6 +3,7 @@
 // rating prompt and the video lesson screen with its player driven by a local page. Screenshots
 // of each in both appearances go to the build folder.
 
+#include "Data/Learners.h"
 #include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"
 #include "ScreenSupport.h"
@@ -162,28 +163,55 @@ private slots:
         QTRY_VERIFY(showsScreen(*screen, "infoScreen"));
     }
 
-    void firstLaunchOffersTheSignInOnce() {
+    void firstLaunchAsksWhoIsPractisingInPlaceOfTheSignIn() {
         App app;
         app.platform.offerSignIn = true;
         {
             auto screen = app.open({});
             QVERIFY(screen);
-            auto* sheet = child(screen->contentItem(), "signInSheet");
-            QTRY_VERIFY(sheet->property("open").toBool());
-            // A refused nickname says why and keeps the sheet.
-            auto* field = child(sheet, "nicknameField");
-            field->setProperty("text", QStringLiteral("   "));
-            screen->click(child(sheet, "signInConfirm"));
-            QVERIFY(!text(child(sheet, "signInProblem")).isEmpty());
-            QVERIFY(sheet->property("open").toBool());
-            screen->save("sign-in-light");
-            screen->click(child(sheet, "signInLater"));
-            QVERIFY(!sheet->property("open").toBool());
+            auto* welcome = visibleItem(*screen, "whoIsPractising");
+            QVERIFY(welcome);
+            const auto* sheet = child(screen->contentItem(), "signInSheet");
+            QVERIFY(!sheet || !sheet->property("open").toBool());
+            // A refused name says why and keeps the screen.
+            auto* field = child(welcome, "learnerNameField");
+            field->setProperty("text", QString(30, QChar('x')));
+            screen->click(child(welcome, "learnerStart"));
+            QVERIFY(!text(child(welcome, "learnerNameProblem")).isEmpty());
+            screen->save("who-is-practising-light");
+            field->setProperty("text", QStringLiteral("Ada"));
+            screen->click(child(welcome, "learnerStart"));
+            QTRY_VERIFY(!visibleItem(*screen, "learnerScreen"));
+            QVERIFY(showsScreen(*screen, "subjectsScreen"));
         }
+        // The name is the leaderboard name; one learner opens straight on the subjects.
         auto again = app.open({});
         QVERIFY(again);
+        QVERIFY(!visibleItem(*again, "learnerScreen"));
         const auto* sheetAgain = child(again->contentItem(), "signInSheet");
         QVERIFY(!sheetAgain || !sheetAgain->property("open").toBool());
+        QCOMPARE(again->controller.learners()->currentName(), QStringLiteral("Ada"));
+    }
+
+    void severalLearnersOpenOnTheChooser() {
+        App app;
+        app.platform.offerSignIn = true;
+        Data::LearnerRepository learners(app.context->objectStore());
+        learners.add("Ada", "🦊");
+        learners.add("Ben");
+        learners.add("Chiara", "", "#5E60CE");
+        app.context = app.installation.context(); // the next launch
+        auto screen = app.open({});
+        QVERIFY(screen);
+        QVERIFY(visibleItem(*screen, "learnerChooser"));
+        QVERIFY(!visibleItem(*screen, "whoIsPractising"));
+        screen->save("learner-chooser-light");
+        auto* ben = visibleItem(*screen, "learnerTile:Ben");
+        QVERIFY(ben);
+        screen->click(ben);
+        QTRY_VERIFY(!visibleItem(*screen, "learnerScreen"));
+        QCOMPARE(screen->controller.learners()->currentName(), QStringLiteral("Ben"));
+        QVERIFY(showsScreen(*screen, "subjectsScreen"));
     }
 
     void leaderboardRowComesAliveAfterSignInWithoutReopening() {
