@@ -108,6 +108,16 @@ Flickable {
                     }
                 }
             }
+            Hairline { visible: versionRow.visible }
+            InfoRow {
+                id: versionRow
+                objectName: "infoRow:version"
+                visible: text !== ""
+                width: parent.width
+                glyph: "iosInformationOutline"
+                text: view.info && view.info.version !== "" ? "Version " + view.info.version : ""
+                highlights: false
+            }
         }
 
         SectionTitle { text: "Notification" }
@@ -140,6 +150,16 @@ Flickable {
                 inactiveReason: "Turn on the daily practice reminder first."
                 onSelected: view.timePickerWanted()
             }
+        }
+        Text {
+            objectName: "reminderNote"
+            visible: text !== ""
+            x: 16
+            width: parent.width - 32
+            wrapMode: Text.WordWrap
+            text: view.info ? view.info.reminderNote : ""
+            color: Theme.secondaryText
+            font.pixelSize: 13 * Theme.fontScale
         }
     }
 }
