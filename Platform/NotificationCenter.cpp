@@ -85,7 +85,7 @@ void FreedesktopNotificationPresenter::show(const Common::NotificationContent& c
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("quennet")},
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("app.quennet.Quennet")},
                             {QStringLiteral("category"), QStringLiteral("reminder")}};
     call << QStringLiteral("Quennet") << uint(0) << QString() << fromStd(content.title)
          << fromStd(content.body) << QStringList() << hints << int(-1);

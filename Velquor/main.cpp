@@ -175,6 +175,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     setIdentity();
+    // Wayland's app id, which finds the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.quennet.Quennet"));
     AnimView::installEngineBackends();
 
     // The engine reads the screens' QML (imports, plugins, compiled units) on its loader

@@ -9,10 +9,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # GCC 12 reports false overlapping copies inside std::string at -O2/-O3 (fixed in GCC 13).
   target_compile_options(quennet_options INTERFACE -Wno-restrict)
 endif()
+# lld links the big test executables several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QUENNET_HAVE_LLD)
+if(QUENNET_HAVE_LLD)
+  target_link_options(quennet_options INTERFACE -fuse-ld=lld)
+endif()
 if(QUENNET_SANITIZE)
   target_compile_options(quennet_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(quennet_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(QUENNET_TSAN)
+  target_compile_options(quennet_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(quennet_options INTERFACE -fsanitize=thread)
 endif()
 if(QUENNET_FUZZ)
   # Coverage for libFuzzer in every library the fuzzers link.
