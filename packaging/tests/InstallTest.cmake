@@ -44,7 +44,7 @@ foreach(dependency IN LISTS names)
   string(REPLACE "|" ";" alternatives "${dependency}")
   set(present FALSE)
   foreach(name IN LISTS alternatives)
-    execute_process(COMMAND dpkg-query -W -f=${Status} ${name} OUTPUT_VARIABLE status
+    execute_process(COMMAND dpkg-query -W "-f=\${Status}" ${name} OUTPUT_VARIABLE status
                     ERROR_QUIET)
     if(status MATCHES "install ok installed")
       set(present TRUE)
