@@ -113,6 +113,7 @@ Flickable {
                 id: versionRow
                 objectName: "infoRow:version"
                 visible: text !== ""
+                Accessible.ignored: !visible
                 width: parent.width
                 glyph: "iosInformationOutline"
                 text: view.info && view.info.version !== "" ? "Version " + view.info.version : ""
@@ -154,6 +155,7 @@ Flickable {
         Text {
             objectName: "reminderNote"
             visible: text !== ""
+            Accessible.ignored: !visible
             x: 16
             width: parent.width - 32
             wrapMode: Text.WordWrap
