@@ -85,8 +85,9 @@ void FreedesktopNotificationPresenter::show(const Common::NotificationContent& c
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("app.quennet.Quennet")},
-                            {QStringLiteral("category"), QStringLiteral("reminder")}};
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), QStringLiteral("app.quennet.Quennet")},
+        {QStringLiteral("category"), QStringLiteral("reminder")}};
     call << QStringLiteral("Quennet") << uint(0) << QString() << fromStd(content.title)
          << fromStd(content.body) << QStringList() << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
@@ -195,8 +196,9 @@ void DesktopNotificationCenter::add(Common::NotificationRequest request) {
         {QStringLiteral("repeats"), request.trigger.repeats},
         {QStringLiteral("since"), scheduler_->now().toString(Qt::ISODate)},
     };
-    settings_->setValue(NotificationKeys::pendingRequest,
-                        toStd(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))));
+    settings_->setValue(
+        NotificationKeys::pendingRequest,
+        toStd(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))));
     if (wakeUps_)
         wakeUps_->install(time.hour, time.minute);
     arm();

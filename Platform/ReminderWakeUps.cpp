@@ -84,12 +84,14 @@ ReminderWakeUps* ReminderWakeUps::forSession(QStringList command, QObject* paren
     if (manager) {
         systemctl = [](const QStringList& arguments) {
             QProcess process;
-            process.start(QStringLiteral("systemctl"), QStringList{QStringLiteral("--user")} + arguments);
+            process.start(QStringLiteral("systemctl"),
+                          QStringList{QStringLiteral("--user")} + arguments);
             if (!process.waitForFinished(5000))
                 process.kill();
         };
     }
-    return new ReminderWakeUps(configHome(), manager ? WakeUpKind::systemdTimer : WakeUpKind::autostart,
+    return new ReminderWakeUps(configHome(),
+                               manager ? WakeUpKind::systemdTimer : WakeUpKind::autostart,
                                std::move(command), std::move(systemctl), parent);
 }
 
@@ -182,7 +184,8 @@ void ReminderWakeUps::install(int hour, int minute) {
         erase(serviceFile());
         const auto entry = autostartEntry(command_);
         if (!entry) {
-            emit failed(QStringLiteral("cannot write a start command for %1").arg(command_.value(0)));
+            emit failed(
+                QStringLiteral("cannot write a start command for %1").arg(command_.value(0)));
             return;
         }
         write(autostartFile(), *entry);

@@ -44,7 +44,6 @@ struct ImmediateQueue final : Common::MainQueue {
     void post(std::function<void()> task) override { task(); }
 };
 
-
 } // namespace
 
 class ReminderWakeUpsTests : public QObject {
@@ -83,21 +82,23 @@ private slots:
 
         model->setIsDailyReminderOn(true); // no time stored: 18:00
         reminder.reschedule();
-        QCOMPARE(read(units->timerFile()), QStringLiteral("[Unit]\n"
-                                                          "Description=Quennet's daily practice reminder\n"
-                                                          "\n"
-                                                          "[Timer]\n"
-                                                          "OnCalendar=*-*-* 18:00:00\n"
-                                                          "Persistent=true\n"
-                                                          "\n"
-                                                          "[Install]\n"
-                                                          "WantedBy=timers.target\n"));
-        QCOMPARE(read(units->serviceFile()), QStringLiteral("[Unit]\n"
-                                                            "Description=Quennet's daily practice reminder\n"
-                                                            "\n"
-                                                            "[Service]\n"
-                                                            "Type=oneshot\n"
-                                                            "ExecStart=\"/usr/bin/quennet\" \"--remind\"\n"));
+        QCOMPARE(read(units->timerFile()),
+                 QStringLiteral("[Unit]\n"
+                                "Description=Quennet's daily practice reminder\n"
+                                "\n"
+                                "[Timer]\n"
+                                "OnCalendar=*-*-* 18:00:00\n"
+                                "Persistent=true\n"
+                                "\n"
+                                "[Install]\n"
+                                "WantedBy=timers.target\n"));
+        QCOMPARE(read(units->serviceFile()),
+                 QStringLiteral("[Unit]\n"
+                                "Description=Quennet's daily practice reminder\n"
+                                "\n"
+                                "[Service]\n"
+                                "Type=oneshot\n"
+                                "ExecStart=\"/usr/bin/quennet\" \"--remind\"\n"));
         // Enabled as `systemctl --user enable` would: the link in timers.target.wants.
         QCOMPARE(QFileInfo(units->wantsLink()).symLinkTarget(), units->timerFile());
         // Removing and adding in one turn reloads and restarts once.
@@ -160,11 +161,13 @@ private slots:
         // systemd refuses a program holding quotes or backslashes; the desktop entry quotes it.
         QTest::newRow("quote in the program") << QStringList{"/opt/it's/quennet"} << ""
                                               << "\"/opt/it's/quennet\"";
-        QTest::newRow("relative program") << QStringList{"quennet", "--remind"} << "" << "";
+        QTest::newRow("relative program") << QStringList{"quennet", "--remind"} << ""
+                                          << "";
         QTest::newRow("line break")
             << QStringList{"/usr/bin/quennet", "--data-dir", "/a\nExecStartPost=/bin/rm"} << ""
             << "";
-        QTest::newRow("empty") << QStringList{} << "" << "";
+        QTest::newRow("empty") << QStringList{} << ""
+                               << "";
     }
     void commandsAreQuotedOrRefused() {
         QFETCH(QStringList, command);
@@ -206,8 +209,8 @@ private slots:
         verify.start(analyze, {QStringLiteral("verify"), QStringLiteral("--man=no"),
                                units->timerFile(), units->serviceFile()});
         QVERIFY(verify.waitForFinished(60000));
-        const QString output = QString::fromUtf8(verify.readAllStandardOutput() +
-                                                 verify.readAllStandardError());
+        const QString output =
+            QString::fromUtf8(verify.readAllStandardOutput() + verify.readAllStandardError());
         QVERIFY2(verify.exitCode() == 0 && output.trimmed().isEmpty(), qPrintable(output));
 
         QProcess calendar;
@@ -242,7 +245,8 @@ private slots:
         auto presenter = std::make_shared<CountingPresenter>();
         DesktopNotificationCenter center(settings, scheduler, presenter);
         center.setDayClaim(claim);
-        center.add({"DailyPracticeNotification", {"Hi!", "It's time to practice your Math."},
+        center.add({"DailyPracticeNotification",
+                    {"Hi!", "It's time to practice your Math."},
                     {{7, 30}, true}});
         scheduler->clock = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
         QVERIFY(!center.deliverIfDue());

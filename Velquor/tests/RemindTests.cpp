@@ -82,8 +82,8 @@ private slots:
         QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
                                    QDBusConnection::ExportAllSlots));
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-        auto disconnect = qScopeGuard(
-            [] { QDBusConnection::disconnectFromBus(QStringLiteral("server")); });
+        auto disconnect =
+            qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("server")); });
 
         QTemporaryDir data;
         QVERIFY(data.isValid());
