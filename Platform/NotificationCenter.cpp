@@ -85,6 +85,7 @@ void FreedesktopNotificationPresenter::show(const Common::NotificationContent& c
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    // The installed desktop entry's name, so the desktop shows our icon and name.
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QStringLiteral("app.quennet.Quennet")},
         {QStringLiteral("category"), QStringLiteral("reminder")}};
@@ -196,9 +197,8 @@ void DesktopNotificationCenter::add(Common::NotificationRequest request) {
         {QStringLiteral("repeats"), request.trigger.repeats},
         {QStringLiteral("since"), scheduler_->now().toString(Qt::ISODate)},
     };
-    settings_->setValue(
-        NotificationKeys::pendingRequest,
-        toStd(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))));
+    settings_->setValue(NotificationKeys::pendingRequest,
+                        toStd(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))));
     if (wakeUps_)
         wakeUps_->install(time.hour, time.minute);
     arm();

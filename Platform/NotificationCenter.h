@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/NotificationCenter.h"
 #include "common/types/KeyValueStore.h"
+#include "common/NotificationCenter.h"
 
-#include <QDBusConnection>
 #include <QDateTime>
+#include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
 
@@ -119,8 +119,8 @@ public:
 
     void removeAllPendingNotificationRequests() override;
     void removeAllDeliveredNotifications() override;
-    void
-    getNotificationSettings(std::function<void(Common::NotificationSettings)> completion) override;
+    void getNotificationSettings(
+        std::function<void(Common::NotificationSettings)> completion) override;
     void requestAuthorization(Common::AuthorizationOptions options,
                               std::function<void(bool granted)> completion) override;
     void add(Common::NotificationRequest request) override;
