@@ -1,10 +1,14 @@
 #include "Platform/NotificationCenter.h"
 
+#include "Platform/ReminderWakeUps.h"
+#include "Platform/SettingsStore.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,8 +85,10 @@ void FreedesktopNotificationPresenter::show(const Common::NotificationContent& c
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("quennet")},
-                            {QStringLiteral("category"), QStringLiteral("reminder")}};
+    // The installed desktop entry's name, so the desktop shows our icon and name.
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), QStringLiteral("app.quennet.Quennet")},
+        {QStringLiteral("category"), QStringLiteral("reminder")}};
     call << QStringLiteral("Quennet") << uint(0) << QString() << fromStd(content.title)
          << fromStd(content.body) << QStringList() << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
@@ -129,9 +135,19 @@ void DesktopNotificationCenter::start() {
     arm();
 }
 
+void DesktopNotificationCenter::setClosedAppWakeUps(std::shared_ptr<ClosedAppWakeUps> wakeUps) {
+    wakeUps_ = std::move(wakeUps);
+}
+
+void DesktopNotificationCenter::setDayClaim(DayClaim claim) {
+    dayClaim_ = std::move(claim);
+}
+
 void DesktopNotificationCenter::removeAllPendingNotificationRequests() {
     settings_->removeValue(NotificationKeys::pendingRequest);
     scheduler_->cancel();
+    if (wakeUps_)
+        wakeUps_->remove();
 }
 
 void DesktopNotificationCenter::removeAllDeliveredNotifications() {
@@ -183,6 +199,8 @@ void DesktopNotificationCenter::add(Common::NotificationRequest request) {
     };
     settings_->setValue(NotificationKeys::pendingRequest,
                         toStd(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))));
+    if (wakeUps_)
+        wakeUps_->install(time.hour, time.minute);
     arm();
 }
 
@@ -214,21 +232,29 @@ std::optional<Common::NotificationRequest> DesktopNotificationCenter::pendingReq
     return pending->request;
 }
 
-void DesktopNotificationCenter::deliverIfDue() {
+bool DesktopNotificationCenter::claim(const std::string& day) {
+    if (dayClaim_)
+        return dayClaim_(day);
+    if (settings_->stringValue(NotificationKeys::lastDelivered) == day)
+        return false;
+    settings_->setValue(NotificationKeys::lastDelivered, day);
+    return true;
+}
+
+bool DesktopNotificationCenter::deliverIfDue() {
     const auto pending = readPending();
     if (!pending)
-        return;
+        return false;
     const QDateTime now = scheduler_->now();
     const QDateTime due = dueOn(now.date(), pending->request.trigger.matching);
     const std::string today = toStd(now.date().toString(Qt::ISODate));
     // Today's time has come, it was set before that time, and today has not been delivered.
-    if (now < due || pending->since > due ||
-        settings_->stringValue(NotificationKeys::lastDelivered) == today)
-        return;
-    settings_->setValue(NotificationKeys::lastDelivered, today);
+    if (now < due || pending->since > due || !claim(today))
+        return false;
     if (!pending->request.trigger.repeats)
         settings_->removeValue(NotificationKeys::pendingRequest);
     presenter_->show(pending->request.content);
+    return true;
 }
 
 void DesktopNotificationCenter::arm() {
@@ -247,6 +273,20 @@ void DesktopNotificationCenter::arm() {
         deliverIfDue();
         arm();
     });
+}
+
+DesktopNotificationCenter::DayClaim settingsFileDayClaim(const QString& iniFile) {
+    return [iniFile](const std::string& day) {
+        QLockFile lock(iniFile + QStringLiteral(".reminder-lock"));
+        // A claim that cannot be decided shows nothing: a missed reminder is better than two.
+        if (!lock.tryLock(5000))
+            return false;
+        SettingsStore fresh(iniFile);
+        if (fresh.stringValue(NotificationKeys::lastDelivered) == day)
+            return false;
+        fresh.setValue(NotificationKeys::lastDelivered, day);
+        return true;
+    };
 }
 
 } // namespace Platform

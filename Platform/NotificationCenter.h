@@ -15,6 +15,8 @@
 
 namespace Platform {
 
+class ClosedAppWakeUps;
+
 // Settings the desktop notification centre keeps.
 namespace NotificationKeys {
 // "authorized" or "denied" once the learner answered the prompt; absent before.
@@ -103,6 +105,17 @@ public:
 
     // At launch: the catch-up delivery, if due, and the wake-up for the next one.
     void start();
+    // Shows today's reminder if its time has come and nobody has shown it today; true when it
+    // did. What `quennet --remind` does.
+    bool deliverIfDue();
+
+    // Keeps the wake-ups for the closed app in step with the pending request.
+    void setClosedAppWakeUps(std::shared_ptr<ClosedAppWakeUps> wakeUps);
+    // Claims `day` ("yyyy-MM-dd") for a delivery; false when it was claimed already. Several
+    // processes may deliver (the app, the timer's run): the claim is what keeps a reminder to
+    // once a day. Without one, the settings are read and written directly.
+    using DayClaim = std::function<bool(const std::string& day)>;
+    void setDayClaim(DayClaim claim);
 
     void removeAllPendingNotificationRequests() override;
     void removeAllDeliveredNotifications() override;
@@ -121,14 +134,20 @@ private:
         QDateTime since;
     };
     std::optional<Pending> readPending() const;
-    void deliverIfDue();
+    bool claim(const std::string& day);
     void arm();
 
     std::shared_ptr<Common::KeyValueStore> settings_;
     std::shared_ptr<ReminderScheduler> scheduler_;
     std::shared_ptr<NotificationPresenter> presenter_;
     AuthorizationPrompt prompt_;
+    std::shared_ptr<ClosedAppWakeUps> wakeUps_;
+    DayClaim dayClaim_;
     std::shared_ptr<bool> alive_;
 };
+
+// The day claim for every process that uses the settings file `iniFile`: the day is read and
+// written under a lock file beside it, from the file itself rather than from a copy in memory.
+DesktopNotificationCenter::DayClaim settingsFileDayClaim(const QString& iniFile);
 
 } // namespace Platform

@@ -30,6 +30,10 @@ struct InfoServices {
     QString deviceText;
     // The locale of the shown reminder time; empty: the default locale.
     std::string locale;
+    // The app's version, shown last among the about rows (none when empty).
+    QString version;
+    // How reminders reach a closed app, when that needs saying.
+    QString reminderNote;
 };
 
 // The information screen's rows and what they do: the "about" links with their usage events,
@@ -47,6 +51,8 @@ class InfoController : public QObject {
     Q_PROPERTY(QString remindAtLocalized READ remindAtLocalized NOTIFY remindAtChanged)
     Q_PROPERTY(int remindAtHour READ remindAtHour NOTIFY remindAtChanged)
     Q_PROPERTY(int remindAtMinute READ remindAtMinute NOTIFY remindAtChanged)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString reminderNote READ reminderNote CONSTANT)
 
 public:
     enum AboutRow { videoChannel, share, rateAndReview, email, joinUs, privacyPolicy };
@@ -70,6 +76,9 @@ public:
     Q_INVOKABLE void chooseRemindAt(int hour, int minute);
     // A time in the locale's short style, for the picker's live reading.
     Q_INVOKABLE QString shortTime(int hour, int minute) const;
+
+    QString version() const { return services_.version; }
+    QString reminderNote() const { return services_.reminderNote; }
 
 signals:
     void dailyReminderOnChanged();

@@ -111,6 +111,17 @@ Flickable {
                     }
                 }
             }
+            Hairline { visible: versionRow.visible }
+            InfoRow {
+                id: versionRow
+                objectName: "infoRow:version"
+                visible: text !== ""
+                Accessible.ignored: !visible
+                width: parent.width
+                glyph: "iosInformationOutline"
+                text: view.info && view.info.version !== "" ? "Version " + view.info.version : ""
+                highlights: false
+            }
         }
 
         SectionTitle { text: "Notification" }
@@ -143,6 +154,17 @@ Flickable {
                 inactiveReason: "Turn on the daily practice reminder first."
                 onSelected: view.timePickerWanted()
             }
+        }
+        Text {
+            objectName: "reminderNote"
+            visible: text !== ""
+            Accessible.ignored: !visible
+            x: 16
+            width: parent.width - 32
+            wrapMode: Text.WordWrap
+            text: view.info ? view.info.reminderNote : ""
+            color: Theme.secondaryText
+            font.pixelSize: 13 * Theme.fontScale
         }
 
         ReadAloudSettings { width: parent.width }

@@ -92,6 +92,8 @@ TessaryKit::InfoController* AppController::infoController() {
     services.mail = platform_.mail;
     services.copyToClipboard = platform_.copyToClipboard;
     services.deviceText = Platform::deviceDescription();
+    services.version = QCoreApplication::applicationVersion();
+    services.reminderNote = platform_.closedAppReminderNote;
     auto* controller = new TessaryKit::InfoController(std::move(services));
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
     return controller;

@@ -37,6 +37,8 @@ struct AppPlatform {
     QUrl playerApiUrl;
     // Offer the leaderboard sign-in when the subjects screen first loads.
     bool offerSignIn = true;
+    // Said under the reminder switch when reminders reach a closed app only in part.
+    QString closedAppReminderNote;
     // Practice: the same problems every time when set; the wrong answer's impact (none on a
     // desktop); the run's timers (the event loop's unless a test brings its clock).
     std::optional<std::uint64_t> problemSeed;

@@ -24,6 +24,9 @@ const char* const appUsage =
     "  --data-dir DIR           keep the database, settings and event log in DIR\n"
     "  --report-startup         print first-frame-ms and peak-rss-kib at the first frame\n"
     "  --exit-after-first-frame quit once the first frame is shown\n"
+    "  --remind                 show today's practice reminder if it is due, then exit\n"
+    "                           (no window; what the reminder timer runs)\n"
+    "  --version                print the version\n"
     "  --help                   show this text\n"
     "\n"
     "Exit codes: 0 success, 1 the screenshot could not be written, 2 bad options.\n";
@@ -160,6 +163,10 @@ std::variant<AppOptions, OptionsError> parseAppOptions(const std::vector<std::st
         std::optional<OptionsError> error;
         if (name == "--help" || name == "-h") {
             error = flag(options.help);
+        } else if (name == "--version") {
+            error = flag(options.version);
+        } else if (name == "--remind") {
+            error = flag(options.remind);
         } else if (name == "--offscreen") {
             error = flag(options.offscreen);
         } else if (name == "--report-startup") {

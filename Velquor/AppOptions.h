@@ -42,6 +42,9 @@ struct WindowSize {
 
 struct AppOptions {
     bool help = false;
+    bool version = false;
+    // Show today's reminder if it is due, without a window, and exit.
+    bool remind = false;
     bool offscreen = false;
     std::optional<std::string> screenshot; // PNG written after the first frame, then exit
     Route route;

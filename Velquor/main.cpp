@@ -7,6 +7,7 @@
 #include "Platform/Links.h"
 #include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/ReminderWakeUps.h"
 #include "Platform/SettingsStore.h"
 #include "Platform/UsageLogger.h"
 #include "Speech/ReadAloudService.h"
@@ -28,6 +29,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -88,6 +90,50 @@ long long peakResidentKiB() {
     return -1;
 }
 
+void setIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Quennet"));
+    QCoreApplication::setOrganizationName(QStringLiteral("ostrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENNET_VERSION));
+}
+
+std::optional<Platform::AppPaths> locate(const Velquor::AppOptions& options) {
+    return options.dataDir ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))
+                           : Platform::AppPaths::standard();
+}
+
+// `quennet --remind`, run by the reminder's timer: today's reminder if it is due and nobody
+// showed it today, then exit, without a window or the rest of the app.
+int remind(int argc, char* argv[], const Velquor::AppOptions& options) {
+    QCoreApplication app(argc, argv);
+    setIdentity();
+    const auto paths = locate(options);
+    if (!paths) {
+        std::fprintf(stderr, "quennet: Unable to resolve document directory\n");
+        return 1;
+    }
+    auto presenter = std::make_shared<Platform::FreedesktopNotificationPresenter>();
+    Platform::DesktopNotificationCenter center(
+        std::make_shared<Platform::SettingsStore>(paths->settingsFile()),
+        std::make_shared<Platform::TimerReminderScheduler>(), presenter);
+    center.setDayClaim(Platform::settingsFileDayClaim(paths->settingsFile()));
+    if (!center.deliverIfDue())
+        return 0;
+    // The call is asynchronous: stay until the notification service answered.
+    int code = 0;
+    QObject::connect(presenter.get(), &Platform::FreedesktopNotificationPresenter::showFinished,
+                     &app, [&code](uint, const QString& error) {
+                         code = error.isEmpty() ? 0 : 1;
+                         QCoreApplication::exit();
+                     });
+    QTimer::singleShot(30000, &app, [&code] {
+        std::fprintf(stderr, "quennet: the notification service did not answer\n");
+        code = 1;
+        QCoreApplication::exit();
+    });
+    QCoreApplication::exec();
+    return code;
+}
+
 bool hasDisplay() {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -108,6 +154,12 @@ int main(int argc, char* argv[]) {
         std::fputs(Velquor::appUsage, stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("quennet " QUENNET_VERSION);
+        return 0;
+    }
+    if (options.remind)
+        return remind(argc, argv, options);
     // Checked before anything is touched; the catalog is needed by the first screen anyway.
     if (const auto error = Velquor::routeError(options.route, *Velquor::sharedCatalog()))
         return optionsError(*error);
@@ -123,8 +175,9 @@ int main(int argc, char* argv[]) {
     // before the application exists, though the engine itself loads only when a lesson opens.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quennet"));
-    QGuiApplication::setOrganizationName(QStringLiteral("ostrel"));
+    setIdentity();
+    // Wayland's app id, which finds the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.quennet.Quennet"));
     AnimView::installEngineBackends();
 
     // The engine reads the screens' QML (imports, plugins, compiled units) on its loader
@@ -134,9 +187,7 @@ int main(int argc, char* argv[]) {
     Velquor::addModuleImportPath(*engine);
     new QQmlComponent(engine.get(), mainScreen, QQmlComponent::Asynchronous, engine.get());
 
-    const auto located = options.dataDir
-                             ? Platform::AppPaths::at(QString::fromStdString(*options.dataDir))
-                             : Platform::AppPaths::standard();
+    const auto located = locate(options);
     if (!located) {
         std::fprintf(stderr, "quennet: Unable to resolve document directory\n");
         return 1;
@@ -167,6 +218,19 @@ int main(int argc, char* argv[]) {
             else
                 answer(false);
         });
+    // Only one of the app and the reminder's timer shows a day's reminder.
+    notificationCenter->setDayClaim(Platform::settingsFileDayClaim(paths.settingsFile()));
+    // While the app is closed, a timer of the session (or, without one, the login) runs
+    // `quennet --remind` with the same data folder.
+    QStringList remindCommand{QCoreApplication::applicationFilePath(), QStringLiteral("--remind")};
+    if (options.dataDir)
+        remindCommand << QStringLiteral("--data-dir") << paths.dataDir;
+    std::shared_ptr<Platform::ReminderWakeUps> wakeUps(
+        Platform::ReminderWakeUps::forSession(remindCommand));
+    QObject::connect(wakeUps.get(), &Platform::ReminderWakeUps::failed, [](const QString& message) {
+        std::fprintf(stderr, "quennet: reminder: %s\n", qPrintable(message));
+    });
+    notificationCenter->setClosedAppWakeUps(wakeUps);
     auto context = std::make_shared<Velquor::AppContext>(Velquor::AppServices{
         settings,
         std::make_shared<Platform::SettingsStore>(
@@ -194,6 +258,9 @@ int main(int argc, char* argv[]) {
     Velquor::AppPlatform platform;
     platform.links = links;
     platform.prompts = prompts;
+    if (wakeUps->kind() == Platform::WakeUpKind::autostart)
+        platform.closedAppReminderNote =
+            QStringLiteral("While Quennet is closed, the reminder is checked when you log in.");
     // A picture of a screen shows that screen, not the one-time sign-in offer.
     platform.offerSignIn = !options.screenshot && !options.exitAfterFirstFrame;
     platform.problemSeed = options.seed;

@@ -46,6 +46,11 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     // A chapter may itself hold a slash; only the first one ends the subject.
     EXPECT_EQ(parsed({"--route=variations/A/b/c"}).route, (Route{"A", "b/c"}));
     EXPECT_TRUE(parsed({"--help"}).help);
+    EXPECT_TRUE(parsed({"--version"}).version);
+    const AppOptions remind = parsed({"--remind", "--data-dir", "/tmp/q"});
+    EXPECT_TRUE(remind.remind);
+    EXPECT_EQ(remind.dataDir, "/tmp/q");
+    EXPECT_FALSE(none.remind || none.version);
 
     EXPECT_EQ(parsed({"--route", "info"}).route, (Route{{}, {}, RouteScreen::info}));
     EXPECT_EQ(parsed({"--route=leaderboard"}).route, (Route{{}, {}, RouteScreen::leaderboard}));
@@ -92,6 +97,8 @@ TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
         {"--size", "400x800x2"},
         {"--data-dir", ""},
         {"--offscreen=yes"},
+        {"--remind=now"},
+        {"--version=2"},
         {"--bad\nline"},
     };
     for (const auto& args : cases) {
