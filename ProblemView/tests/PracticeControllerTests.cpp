@@ -316,8 +316,10 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QUENNET_KILLED_RUN_FOLDER"), killedFolder.path());
         child.setProcessEnvironment(environment);
+        // The module's test executable runs the class named first.
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("bronzeOutlivesAKillAsTheCardShows")});
+                    {QStringLiteral("PracticeControllerTests"),
+                     QStringLiteral("bronzeOutlivesAKillAsTheCardShows")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY2(!child.readAllStandardOutput().contains("FAIL"), "the child run failed");
