@@ -25,6 +25,32 @@ const StringTableRows listingRows{
     {"NumberTheoryListings", everyKey, {}}, {"TrigonometryListings", everyKey, {}},
 };
 
+// What is read aloud: sentences around the widgets' content and counts.
+const StringTableRows readAloudRows{
+    {"ReadAloud", everyKey, {}},
+    {"ReadAloud", "listTwo", {text, text}},
+    {"ReadAloud", "listLast", {text, text}},
+    {"ReadAloud", "listMore", {text, text}},
+    {"ReadAloud", "orTwo", {text, text}},
+    {"ReadAloud", "orLast", {text, text}},
+    {"ReadAloud", "choices", {text}},
+    {"ReadAloud", "choicesUnnamed", {integer}},
+    {"ReadAloud", "tiles", {text}},
+    {"ReadAloud", "matcherLeft", {text}},
+    {"ReadAloud", "matcherRight", {text}},
+    {"ReadAloud", "counters", {text}},
+    {"ReadAloud", "orangeCounters", {integer}},
+    {"ReadAloud", "blueCounters", {integer}},
+    {"ReadAloud", "counterWord", {text}},
+    {"ReadAloud", "oneCounterWord", {text}},
+    {"ReadAloud", "frameOfCells", {integer}},
+    {"ReadAloud", "chocoShows", {text}},
+    {"ReadAloud", "pizzaShows", {text}},
+    {"ReadAloud", "numberLine", {text, text}},
+    {"ReadAloud", "numberLinePoint", {text, text, text}},
+    {"ReadAloud", "numberLineAnswer", {text, text}},
+};
+
 // The spoken words of formulas; the named fractions take their numerator.
 const StringTableRows spokenRows{
     {"SpokenMath", everyKey, {}},
