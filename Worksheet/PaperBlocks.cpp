@@ -3,6 +3,7 @@
 #include "Worksheet/ColorGlyphs.h"
 #include "Anim/AnimWorld.h"
 #include "Anim/Render.h"
+#include "MathWidgetViews/FractionWidgetViewModels.h"
 #include "MathWidgetViews/NumberFrameViewModel.h"
 #include "ProblemView/ExplanationModel.h"
 #include "ProblemView/MathTextLabel.h"
@@ -582,6 +583,44 @@ PaperBlockPtr PaperBuilder::widget(const ZudoVire::WidgetNode& node,
             {
                 UiKit::QPainterContext context(painter, paperAppearance);
                 Anim::AnimRender().render(*model->world(), context);
+            }
+            painter.restore();
+        };
+        return block;
+    }
+    // The fraction pictures are drawn as the app shows them at the start: a bar to shade, a
+    // pizza to colour, a line to mark with a pencil.
+    std::shared_ptr<MathWidgetViews::FractionWidgetViewModel> fraction;
+    if (const auto* choco = optionsAs<ZudoVire::FractionChocoWidgetOptions>(node))
+        fraction = std::make_shared<MathWidgetViews::FractionChocoViewModel>(node.id, *choco);
+    else if (const auto* pizza = optionsAs<ZudoVire::FractionPizzaWidgetOptions>(node))
+        fraction = std::make_shared<MathWidgetViews::FractionPizzaViewModel>(node.id, *pizza);
+    else if (const auto* line = optionsAs<ZudoVire::FractionNumLineWidgetOptions>(node))
+        fraction = std::make_shared<MathWidgetViews::FractionNumLineViewModel>(node.id, *line);
+    if (fraction) {
+        const double natural = size * 14;
+        auto block = std::make_unique<FunctionBlock>();
+        block->spacing = spacingOf(node.name);
+        auto width = std::make_shared<double>(natural);
+        block->onNatural = [natural] { return natural; };
+        block->onLayout = [fraction, natural, width](double available) {
+            *width = std::min(natural, available);
+            return *width * fraction->sceneHeightRatio();
+        };
+        block->onPaint = [fraction, width](QPainter& painter, QPointF at) {
+            // Drawn at a phone's width, then scaled to the paper's, so lines keep their weight.
+            constexpr double sceneWidth = 320;
+            const double scale = *width / sceneWidth;
+            const auto& world = fraction->world();
+            world->setSize({sceneWidth, sceneWidth * fraction->sceneHeightRatio()});
+            world->update(1.0 / 30);
+            painter.save();
+            painter.translate(at);
+            painter.scale(scale, scale);
+            painter.setRenderHint(QPainter::Antialiasing);
+            {
+                UiKit::QPainterContext context(painter, paperAppearance);
+                Anim::AnimRender().render(*world, context);
             }
             painter.restore();
         };

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace Worksheet {
 
@@ -62,6 +64,27 @@ void show(const std::vector<ZudoVire::ZudoVire>& items, PaperAnswer& answer) {
         answer.shown.push_back(plainOf(item));
 }
 
+// The fraction a manipulative asks for, and whether the learner changes it at all.
+std::optional<std::pair<Rerodi::Fraction, bool>> fractionAnswerOf(const ZudoVire::WidgetNode& node) {
+    if (const auto* choco = optionsAs<ZudoVire::FractionChocoWidgetOptions>(node))
+        return std::pair{choco->answerFraction, choco->isInteractive};
+    if (const auto* pizza = optionsAs<ZudoVire::FractionPizzaWidgetOptions>(node))
+        return std::pair{pizza->answerFraction, pizza->isInteractive};
+    if (const auto* line = optionsAs<ZudoVire::FractionNumLineWidgetOptions>(node))
+        return std::pair{line->answerFraction, line->isInteractive};
+    return std::nullopt;
+}
+
+// "\frac{3}{4}", "1\frac{1}{4}", "2".
+std::string fractionLatex(const Rerodi::Fraction& f) {
+    std::string out;
+    if (f.whole != 0 || f.numerator == 0)
+        out += std::to_string(f.whole);
+    if (f.numerator != 0)
+        out += "\\frac{" + std::to_string(f.numerator) + "}{" + std::to_string(f.denominator) + "}";
+    return out;
+}
+
 void collect(const std::vector<ZudoVire::BlockNodePtr>& blocks, std::vector<PaperAnswer>& out) {
     using ZudoVire::NodeKind;
     for (const auto& block : blocks) {
@@ -94,6 +117,12 @@ void collect(const std::vector<ZudoVire::BlockNodePtr>& blocks, std::vector<Pape
                 answer.matches.push_back(indexById(matcher->right, right));
             show(matcher->left, answer);
             show(matcher->right, answer);
+        } else if (const auto fraction = fractionAnswerOf(node)) {
+            // A picture the learner shades or marks: its answer is the fraction to show.
+            if (!fraction->second)
+                continue;
+            answer.kind = PaperAnswer::Kind::math;
+            answer.text = fractionLatex(fraction->first);
         } else {
             continue;
         }
