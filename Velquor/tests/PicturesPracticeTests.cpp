@@ -83,23 +83,7 @@ class PicturesPracticeTests : public QObject {
     QPointingDevice* touchDevice = QTest::createTouchDevice();
 
     AppPlatform platform() {
-        AppPlatform platform = recordingPlatform(std::make_shared<DesktopRecord>(), nullptr);
-        platform.practiceScheduler = clock;
-        platform.problemSeed = 29;
-        return platform;
-    }
-
-    static void settle(Screen& screen) {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            if (QQuickTest::qIsPolishScheduled(screen.window))
-                QVERIFY(QQuickTest::qWaitForPolish(screen.window));
-        }
-    }
-
-    static ProblemViewController* controllerOf(Screen& screen) {
-        auto* page = screen.items("practiceScreen").value(0);
-        return page ? qvariant_cast<ProblemViewController*>(page->property("controller")) : nullptr;
+        return practicePlatform(clock, 29);
     }
 
     void tap(Screen& screen, QPoint at) {

@@ -60,29 +60,12 @@ class PracticeScreenTests : public QObject {
     std::shared_ptr<ProblemView::VirtualClock> clock;
 
     AppPlatform platform() {
-        AppPlatform platform = recordingPlatform(std::make_shared<DesktopRecord>(), nullptr);
-        platform.practiceScheduler = clock;
-        platform.problemSeed = 7;
-        return platform;
-    }
-
-    static void settle(Screen& screen) {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            if (QQuickTest::qIsPolishScheduled(screen.window))
-                QVERIFY(QQuickTest::qWaitForPolish(screen.window));
-        }
+        return practicePlatform(clock, 7);
     }
 
     void advance(Screen& screen, std::chrono::milliseconds duration) {
         clock->advance(duration);
         settle(screen);
-    }
-
-    static ProblemViewController* controllerOf(Screen& screen) {
-        auto* page = screen.items("practiceScreen").value(0);
-        return page ? qvariant_cast<ProblemViewController*>(page->property("controller"))
-                    : nullptr;
     }
 
     static void tapChoice(Screen& screen, ProblemViewController& controller, bool correct) {

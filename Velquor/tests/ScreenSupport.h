@@ -4,12 +4,15 @@
 // name; the desktop's side (links, mail, clipboard) recorded instead of acted on.
 
 #include "TestSupport.h"
+#include "ProblemView/ProblemViewController.h"
+#include "ProblemView/rules/Scheduler.h"
 #include "Velquor/AppController.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include <algorithm>
@@ -165,6 +168,33 @@ inline QString accessibleName(QQuickItem* item) {
 inline QString accessibleDescription(QQuickItem* item) {
     QObject* attached = accessible(item);
     return attached ? attached->property("description").toString() : QString();
+}
+
+
+// A practice screen in a test: problems from a fixed seed, time from a virtual clock, the
+// desktop's side recorded.
+inline AppPlatform practicePlatform(const std::shared_ptr<ProblemView::VirtualClock>& clock,
+                                    std::uint64_t seed) {
+    AppPlatform platform = recordingPlatform(std::make_shared<DesktopRecord>(), nullptr);
+    platform.practiceScheduler = clock;
+    platform.problemSeed = seed;
+    return platform;
+}
+
+// What a frame would do: queued events run and the window lays out.
+inline void settle(Screen& screen) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        if (QQuickTest::qIsPolishScheduled(screen.window))
+            QVERIFY(QQuickTest::qWaitForPolish(screen.window));
+    }
+}
+
+// The practice screen's controller, once the screen is up.
+inline ProblemView::ProblemViewController* controllerOf(Screen& screen) {
+    auto* page = screen.items("practiceScreen").value(0);
+    return page ? qvariant_cast<ProblemView::ProblemViewController*>(page->property("controller"))
+                : nullptr;
 }
 
 

@@ -89,29 +89,12 @@ class ScriptedLearnerTests : public QObject {
     QPointingDevice* touchScreen = nullptr;
 
     AppPlatform platform(std::uint64_t seed) {
-        AppPlatform platform = recordingPlatform(std::make_shared<DesktopRecord>(), nullptr);
-        platform.practiceScheduler = clock;
-        platform.problemSeed = seed;
-        return platform;
-    }
-
-    static void settle(Screen& screen) {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            if (QQuickTest::qIsPolishScheduled(screen.window))
-                QVERIFY(QQuickTest::qWaitForPolish(screen.window));
-        }
+        return practicePlatform(clock, seed);
     }
 
     void advance(Screen& screen, std::chrono::milliseconds duration) {
         clock->advance(duration);
         settle(screen);
-    }
-
-    static ProblemViewController* controllerOf(Screen& screen) {
-        auto* page = screen.items("practiceScreen").value(0);
-        return page ? qvariant_cast<ProblemViewController*>(page->property("controller"))
-                    : nullptr;
     }
 
     // The new card has turned in: input lands where the learner sees it.
