@@ -20,15 +20,19 @@ Item {
     function sourceItem(index) { return sources.itemAt(index) }
     function entryItem(index) { return entries.itemAt(index) }
 
-    // Frames are reported once per turn of the event loop, after the layout has settled. A
-    // timer of this view's own, not Qt.callLater: that merges calls of the same method of
-    // every view, so the new card's report was lost behind the old card's, and its items
-    // could not be dragged until something reported again.
-    function scheduleReport() { reportTimer.restart() }
-    Timer {
-        id: reportTimer
-        interval: 0
-        onTriggered: root.reportAll()
+    // Frames are reported once per turn of the event loop, after the layout has settled. Each
+    // view schedules its own closure: Qt.callLater merges calls of one method across all views,
+    // and the new card's report was lost behind the old card's, so its items could not be
+    // dragged until something reported again.
+    property bool reportPending: false
+    function scheduleReport() {
+        if (reportPending)
+            return
+        reportPending = true
+        Qt.callLater(function() {
+            root.reportPending = false
+            root.reportAll()
+        })
     }
     function reportAll() {
         // Positioners lay out at the next frame; frames must be known now.
@@ -254,18 +258,9 @@ Item {
                     return
                 }
                 event.accepted = true
-                if (moveTo >= 0) {
-                    focusTimer.entry = moveTo
-                    focusTimer.restart()
-                }
+                if (moveTo >= 0) Qt.callLater(function() { view.focusEntry(moveTo) })
             }
         }
-    }
-    Timer {
-        id: focusTimer
-        property int entry: -1
-        interval: 0
-        onTriggered: root.focusEntry(entry)
     }
     function focusEntry(index) {
         const item = entries.itemAt(index)

@@ -63,11 +63,20 @@ void spokenText(std::string_view text, Pieces& words) {
 }
 
 void inlineWords(const std::vector<InlineNodePtr>& nodes, Pieces& words) {
+    // Neighbouring text nodes read as one text, so a row of pictures split over several is
+    // counted once ("3 apples", not "1 apple" three times).
+    std::string text;
+    const auto flushText = [&] {
+        spokenText(text, words);
+        text.clear();
+    };
     for (const auto& node : nodes) {
+        if (node->kind() == NodeKind::text) {
+            text += static_cast<const Text&>(*node).content;
+            continue;
+        }
+        flushText();
         switch (node->kind()) {
-        case NodeKind::text:
-            spokenText(static_cast<const Text&>(*node).content, words);
-            break;
         case NodeKind::inlineMath:
             words.push_back({MathKit::spokenLatex(static_cast<const InlineMath&>(*node).content)});
             break;
@@ -82,6 +91,7 @@ void inlineWords(const std::vector<InlineNodePtr>& nodes, Pieces& words) {
             break;
         }
     }
+    flushText();
 }
 
 std::string frameWords(const NumberFrameWidgetOptions& frame) {

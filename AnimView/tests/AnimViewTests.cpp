@@ -99,22 +99,24 @@ private slots:
             clock->fire(i);
         QVERIFY(!view->isRunning());
 
+        // Frames drawn by hand, as the render loop would draw them after each tick.
+        QImage image(200, 100, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        const auto frame = [&](double at) {
+            clock->fire(at);
+            view->paint(&painter);
+            QCoreApplication::processEvents();
+        };
         std::vector<double> values;
         world->play(std::make_shared<Anim::CallbackAnimation>(
             Anim::EasingMode::linear, 1.0, [&](double v) { values.push_back(v); }));
         QVERIFY(view->isRunning());
-        clock->fire(100); // records the time only: the rest is not played through
-        QCoreApplication::processEvents();
-        clock->fire(100.5);
-        QCoreApplication::processEvents();
-        clock->fire(101);
-        QCoreApplication::processEvents();
+        frame(100); // records the time only: the rest is not played through
+        frame(100.5);
         QVERIFY(!values.empty());
         QVERIFY(values.front() < 1);
-        for (int i = 0; i < 3 + AnimViewItem::stillFramesBeforeRest; ++i) {
-            clock->fire(102 + i);
-            QCoreApplication::processEvents();
-        }
+        for (int i = 0; i < 4 + AnimViewItem::stillFramesBeforeRest; ++i)
+            frame(101 + i);
         QVERIFY(!view->isRunning());
 
         // A press on the scene wakes it; from outside, requestFrames() does.

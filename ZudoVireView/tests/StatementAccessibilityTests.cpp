@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("one picture") << "#\u26BD" << "1 ball";
         QTest::newRow("two groups") << "\U0001F34E\U0001F34E  \U0001F68C" << "2 apples, 1 bus";
         QTest::newRow("strong text") << "Put **5** objects" << "Put 5 objects";
-        QTest::newRow("nothing") << "" << "empty";
-        QTest::newRow("blank") << "   " << "empty";
+        // An item with no objects holds a single blank.
+        QTest::newRow("no objects") << " " << "empty";
     }
     void contentIsSpokenInWords() {
         QFETCH(QString, text);
