@@ -49,7 +49,9 @@ public:
     void setButton(const DeltaTextStyle& delta, qreal padding);
     QColor outline() const { return color(Geometry::SemanticColor::gray, 0.7); }
     QColor faintLine() const { return color(Geometry::SemanticColor::gray, 0.5); }
-    QColor accent() const { return color(Geometry::SemanticColor::systemBlue); }
+    // The fill of buttons with white labels: a blue dark enough for 4.5:1 against white in
+    // both appearances (the system blue gives 4.0 and 3.7).
+    QColor accent() const { return QColor(0x00, 0x66, 0xCC); }
     QColor onAccent() const { return Qt::white; }
     QColor disabledFill() const { return color(Geometry::SemanticColor::systemGray5); }
     QColor disabledText() const { return color(Geometry::SemanticColor::systemGray); }

@@ -141,7 +141,8 @@ private slots:
             tapChoice(screen, *controller, true);
             advance(screen, 1000ms);
         }
-        QCOMPARE(title(screen), QStringLiteral("5 / 0"));
+        // The true count: the second try of the first problem was right too.
+        QCOMPARE(title(screen), QStringLiteral("6 / 0"));
         QCOMPARE(context->problemLevels().level(variation->key()),
                  std::optional<std::string>("bronze"));
         QCOMPARE(controller->congratsLevel(), QStringLiteral("bronze"));
