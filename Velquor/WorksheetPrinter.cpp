@@ -30,23 +30,23 @@ void WorksheetPrinter::setFolder(const QString& folder) {
 
 bool WorksheetPrinter::print(const QStringList& keys, int count, int columns, const QString& paper,
                              bool answerKey, bool explanations) {
-    Worksheet::WorksheetSpec spec;
+    Worksheet::SheetRequest request;
     for (const QString& key : keys.mid(0, Worksheet::maxProblems))
-        spec.keys.push_back(key.toStdString());
-    if (spec.keys.empty()) {
+        request.keys.push_back(key.toStdString());
+    if (request.keys.empty()) {
         last_ = {};
         last_.message = QStringLiteral("Choose a variation to print.");
         emit printed();
         return false;
     }
-    spec.count = std::clamp(count, 1, Worksheet::maxProblems);
-    spec.columns = std::clamp(columns, 1, Worksheet::maxColumns);
-    spec.paper = paper == QStringLiteral("letter") ? Worksheet::Paper::letter : Worksheet::Paper::a4;
-    spec.answerKey = answerKey;
-    spec.explanations = answerKey && explanations;
+    request.count = std::clamp(count, 1, Worksheet::maxProblems);
+    request.columns = std::clamp(columns, 1, Worksheet::maxColumns);
+    request.paper = paper == QStringLiteral("letter") ? Worksheet::Paper::letter : Worksheet::Paper::a4;
+    request.answerKey = answerKey;
+    request.explanations = answerKey && explanations;
     // A short seed keeps the printed code short.
-    spec.seed = std::random_device()();
-    last_ = Worksheet::saveWorksheet(spec, *sharedCatalog(), folder_, opener_);
+    request.seed = std::random_device()();
+    last_ = Worksheet::saveWorksheet(request, *sharedCatalog(), folder_, opener_);
     emit printed();
     return last_.saved;
 }

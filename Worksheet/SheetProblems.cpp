@@ -21,12 +21,12 @@ std::vector<std::string> problemKeys(const Common::AllSubjectVariations& catalog
     return keys;
 }
 
-std::vector<SheetProblem> generateProblems(const WorksheetSpec& spec,
+std::vector<SheetProblem> generateProblems(const SheetRequest& request,
                                            const Common::AllSubjectVariations& catalog) {
-    if (spec.keys.empty())
+    if (request.keys.empty())
         throw WorksheetError("a worksheet needs at least one variation");
     std::vector<const Common::ProblemVariation*> variations;
-    for (const std::string& key : spec.keys) {
+    for (const std::string& key : request.keys) {
         const Common::AnyVariation* variation = catalog.variation(key);
         if (!variation)
             throw WorksheetError("no variation has the key '" + key + "'");
@@ -36,10 +36,10 @@ std::vector<SheetProblem> generateProblems(const WorksheetSpec& spec,
         variations.push_back(problems);
     }
     MathGenerator::GeneratorRandomScope seeded(std::make_shared<const Numerics::Random>(
-        std::make_shared<Numerics::SeededWordSource>(spec.seed)));
+        std::make_shared<Numerics::SeededWordSource>(request.seed)));
     std::vector<SheetProblem> problems;
-    problems.reserve(std::size_t(std::max(0, spec.count)));
-    for (int i = 0; i < spec.count; ++i) {
+    problems.reserve(std::size_t(std::max(0, request.count)));
+    for (int i = 0; i < request.count; ++i) {
         const auto* variation = variations[std::size_t(i) % variations.size()];
         problems.push_back({i + 1, variation->key(), variation->generator()->generate()});
     }

@@ -13,7 +13,7 @@
 
 namespace Worksheet {
 
-// A spec the catalog cannot make: an unknown key, or a video lesson's.
+// A request the catalog cannot make: an unknown key, or a video lesson's.
 class WorksheetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -26,9 +26,9 @@ struct SheetProblem {
 };
 
 // The problems of a sheet: problem i from keys[i % keys.size()], all drawn in order from one
-// source seeded with spec.seed, so a spec always gives the same problems. Throws
+// source seeded with request.seed, so a request always gives the same problems. Throws
 // WorksheetError.
-std::vector<SheetProblem> generateProblems(const WorksheetSpec& spec,
+std::vector<SheetProblem> generateProblems(const SheetRequest& request,
                                            const Common::AllSubjectVariations& catalog);
 
 // Every problem variation key of the catalog, in catalog order.

@@ -116,18 +116,18 @@ std::uint32_t keyHash(std::string_view key) {
     return hash;
 }
 
-std::string encodeWorksheetCode(const WorksheetSpec& spec) {
-    if (spec.keys.empty() || spec.keys.size() > std::size_t(maxProblems) || spec.count < 1 ||
-        spec.count > maxProblems || spec.columns < 1 || spec.columns > maxColumns)
-        Common::fatal("worksheet spec out of range");
+std::string encodeWorksheetCode(const SheetRequest& request) {
+    if (request.keys.empty() || request.keys.size() > std::size_t(maxProblems) || request.count < 1 ||
+        request.count > maxProblems || request.columns < 1 || request.columns > maxColumns)
+        Common::fatal("worksheet request out of range");
     std::vector<std::uint8_t> bytes;
     bytes.push_back(formatVersion);
-    bytes.push_back(std::uint8_t(spec.columns | (spec.paper == Paper::letter ? 4 : 0) |
-                                 (spec.answerKey ? 8 : 0) | (spec.explanations ? 16 : 0)));
-    putVarint(bytes, std::uint64_t(spec.count));
-    putVarint(bytes, spec.seed);
-    putVarint(bytes, spec.keys.size());
-    for (const std::string& key : spec.keys) {
+    bytes.push_back(std::uint8_t(request.columns | (request.paper == Paper::letter ? 4 : 0) |
+                                 (request.answerKey ? 8 : 0) | (request.explanations ? 16 : 0)));
+    putVarint(bytes, std::uint64_t(request.count));
+    putVarint(bytes, request.seed);
+    putVarint(bytes, request.keys.size());
+    for (const std::string& key : request.keys) {
         const std::uint32_t hash = keyHash(key);
         for (int shift = 24; shift >= 0; shift -= 8)
             bytes.push_back(std::uint8_t(hash >> shift));
@@ -159,7 +159,7 @@ std::string encodeWorksheetCode(const WorksheetSpec& spec) {
     return code;
 }
 
-WorksheetSpec decodeWorksheetCode(std::string_view code,
+SheetRequest decodeWorksheetCode(std::string_view code,
                                   const std::vector<std::string>& knownKeys) {
     std::vector<std::uint8_t> bytes = bytesOfText(code);
     if (bytes.size() < 3)
@@ -176,21 +176,21 @@ WorksheetSpec decodeWorksheetCode(std::string_view code,
         throw WorksheetCodeError("the code is of format " + std::to_string(version) +
                                  ", which this version does not read");
     const std::uint8_t flags = reader.byte();
-    WorksheetSpec spec;
-    spec.columns = flags & 3;
-    spec.paper = (flags & 4) ? Paper::letter : Paper::a4;
-    spec.answerKey = (flags & 8) != 0;
-    spec.explanations = (flags & 16) != 0;
+    SheetRequest request;
+    request.columns = flags & 3;
+    request.paper = (flags & 4) ? Paper::letter : Paper::a4;
+    request.answerKey = (flags & 8) != 0;
+    request.explanations = (flags & 16) != 0;
     if (flags & ~31)
         throw WorksheetCodeError("the code has settings this version does not know");
-    if (spec.columns < 1)
+    if (request.columns < 1)
         throw WorksheetCodeError("the code asks for 0 columns");
     const std::uint64_t count = reader.varint();
     if (count < 1 || count > std::uint64_t(maxProblems))
         throw WorksheetCodeError("the code asks for " + std::to_string(count) +
                                  " problems; a sheet has 1 to " + std::to_string(maxProblems));
-    spec.count = int(count);
-    spec.seed = reader.varint();
+    request.count = int(count);
+    request.seed = reader.varint();
     const std::uint64_t keyCount = reader.varint();
     if (keyCount < 1 || keyCount > std::uint64_t(maxProblems))
         throw WorksheetCodeError("the code names " + std::to_string(keyCount) +
@@ -204,11 +204,11 @@ WorksheetSpec decodeWorksheetCode(std::string_view code,
         if (known == knownKeys.end())
             throw WorksheetCodeError(
                 "the code names a variation this version of Quennet does not have");
-        spec.keys.push_back(*known);
+        request.keys.push_back(*known);
     }
     if (!reader.atEnd())
         throw WorksheetCodeError("the code has more characters than its settings need");
-    return spec;
+    return request;
 }
 
 } // namespace Worksheet

@@ -6,18 +6,18 @@
 
 namespace Worksheet {
 
-SavedWorksheet saveWorksheet(const WorksheetSpec& spec, const Common::AllSubjectVariations& catalog,
+SavedWorksheet saveWorksheet(const SheetRequest& request, const Common::AllSubjectVariations& catalog,
                              const QString& folder, const FileOpener& open) {
     SavedWorksheet saved;
     std::vector<SheetProblem> problems;
     try {
-        problems = generateProblems(spec, catalog);
+        problems = generateProblems(request, catalog);
     } catch (const WorksheetError& e) {
         saved.message = QStringLiteral("The worksheet could not be made: %1.")
                             .arg(QString::fromStdString(e.what()));
         return saved;
     }
-    saved.code = QString::fromStdString(encodeWorksheetCode(spec));
+    saved.code = QString::fromStdString(encodeWorksheetCode(request));
     if (!QDir().mkpath(folder)) {
         saved.message = QStringLiteral("The worksheet could not be saved: the folder %1 cannot be "
                                        "made.")
@@ -26,7 +26,7 @@ SavedWorksheet saveWorksheet(const WorksheetSpec& spec, const Common::AllSubject
     }
     saved.path = QDir(folder).filePath(QStringLiteral("Worksheet %1.pdf").arg(saved.code));
     const WorksheetResult result =
-        writeWorksheetPdf(spec, problems, sheetTitle(spec, catalog), saved.path);
+        writeWorksheetPdf(request, problems, sheetTitle(request, catalog), saved.path);
     if (!result.error.isEmpty()) {
         saved.message = QStringLiteral("The worksheet could not be saved: %1.").arg(result.error);
         return saved;

@@ -22,11 +22,11 @@ struct SavedWorksheet {
 // Opens a file with the desktop's viewer; false when none takes it.
 using FileOpener = std::function<bool(const QUrl&)>;
 
-// Makes the worksheet of `spec`, saves it in `folder` (made when missing) as
+// Makes the worksheet of `request`, saves it in `folder` (made when missing) as
 // "Worksheet <code>.pdf" (the name comes from the code alone, never from outside text), and
 // opens it with `open`. The message says where it went, and that no viewer could open it when
 // none did.
-SavedWorksheet saveWorksheet(const WorksheetSpec& spec, const Common::AllSubjectVariations& catalog,
+SavedWorksheet saveWorksheet(const SheetRequest& request, const Common::AllSubjectVariations& catalog,
                              const QString& folder, const FileOpener& open);
 
 } // namespace Worksheet

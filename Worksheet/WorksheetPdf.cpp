@@ -139,12 +139,12 @@ std::vector<ProblemPlace> paintSection(QPainter& painter, QPdfWriter& writer, Se
     return places;
 }
 
-WorksheetResult write(const WorksheetSpec& spec, const std::vector<SheetProblem>& problems,
+WorksheetResult write(const SheetRequest& request, const std::vector<SheetProblem>& problems,
                       const QString& title, QPdfWriter& writer) {
     WorksheetResult result;
-    result.code = QString::fromStdString(encodeWorksheetCode(spec));
-    const QRectF page = pageRect(spec.paper);
-    writer.setPageSize(QPageSize(spec.paper == Paper::letter ? QPageSize::Letter : QPageSize::A4));
+    result.code = QString::fromStdString(encodeWorksheetCode(request));
+    const QRectF page = pageRect(request.paper);
+    writer.setPageSize(QPageSize(request.paper == Paper::letter ? QPageSize::Letter : QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(unitsPerInch);
     writer.setTitle(title);
@@ -154,7 +154,7 @@ WorksheetResult write(const WorksheetSpec& spec, const std::vector<SheetProblem>
 
     PaperBuilder builder(baseSize);
     Section sheet;
-    sheet.columns = spec.columns;
+    sheet.columns = request.columns;
     sheet.headerHeight = drawHeader(nullptr, builder, page, title, result.code, true);
     for (const SheetProblem& problem : problems) {
         const auto& p = *problem.problem;
@@ -166,14 +166,14 @@ WorksheetResult write(const WorksheetSpec& spec, const std::vector<SheetProblem>
     flow(sheet, page, contentHeight);
 
     Section key;
-    if (spec.answerKey) {
-        key.columns = int(std::min<double>(spec.explanations ? 2 : keyColumns, spec.count));
+    if (request.answerKey) {
+        key.columns = int(std::min<double>(request.explanations ? 2 : keyColumns, request.count));
         const QString keyTitle = QStringLiteral("Answer key: ") + title;
         key.headerHeight = drawHeader(nullptr, builder, page, keyTitle, result.code, false);
         for (const SheetProblem& problem : problems) {
             std::vector<PaperBlockPtr> parts;
             parts.push_back(builder.answers(answersOf(problem.problem->statement())));
-            if (spec.explanations)
+            if (request.explanations)
                 if (const auto explanation = problem.problem->explanation())
                     parts.push_back(builder.explanation(*explanation));
             key.blocks.push_back(
@@ -182,7 +182,7 @@ WorksheetResult write(const WorksheetSpec& spec, const std::vector<SheetProblem>
         flow(key, page, contentHeight);
     }
     result.sheetPages = sheet.pages;
-    result.keyPages = spec.answerKey ? key.pages : 0;
+    result.keyPages = request.answerKey ? key.pages : 0;
     const int totalPages = result.sheetPages + result.keyPages;
 
     QPainter painter;
@@ -198,7 +198,7 @@ WorksheetResult write(const WorksheetSpec& spec, const std::vector<SheetProblem>
     result.problems = paintSection(painter, writer, sheet, problems, 1, [&](int index) {
         drawFooter(painter, page, footer, 1 + index, totalPages);
     });
-    if (spec.answerKey) {
+    if (request.answerKey) {
         const QString keyTitle = QStringLiteral("Answer key: ") + title;
         const QString keyFooter = QStringLiteral("Answer key  ·  Code ") + result.code;
         writer.newPage();
@@ -229,9 +229,9 @@ Paper defaultPaper(const QLocale& locale) {
     return letter.contains(locale.territory()) ? Paper::letter : Paper::a4;
 }
 
-QString sheetTitle(const WorksheetSpec& spec, const Common::AllSubjectVariations& catalog) {
+QString sheetTitle(const SheetRequest& request, const Common::AllSubjectVariations& catalog) {
     std::vector<std::string> distinct;
-    for (const std::string& key : spec.keys)
+    for (const std::string& key : request.keys)
         if (std::find(distinct.begin(), distinct.end(), key) == distinct.end())
             distinct.push_back(key);
     if (distinct.size() == 1)
@@ -242,14 +242,14 @@ QString sheetTitle(const WorksheetSpec& spec, const Common::AllSubjectVariations
     return QStringLiteral("Mixed practice");
 }
 
-WorksheetResult writeWorksheetPdf(const WorksheetSpec& spec,
+WorksheetResult writeWorksheetPdf(const SheetRequest& request,
                                   const std::vector<SheetProblem>& problems, const QString& title,
                                   QIODevice& out) {
     QPdfWriter writer(&out);
-    return write(spec, problems, title, writer);
+    return write(request, problems, title, writer);
 }
 
-WorksheetResult writeWorksheetPdf(const WorksheetSpec& spec,
+WorksheetResult writeWorksheetPdf(const SheetRequest& request,
                                   const std::vector<SheetProblem>& problems, const QString& title,
                                   const QString& path) {
     QFile file(path);
@@ -258,7 +258,7 @@ WorksheetResult writeWorksheetPdf(const WorksheetSpec& spec,
         result.error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return result;
     }
-    WorksheetResult result = writeWorksheetPdf(spec, problems, title, file);
+    WorksheetResult result = writeWorksheetPdf(request, problems, title, file);
     file.close();
     if (result.error.isEmpty() && file.error() != QFileDevice::NoError)
         result.error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());

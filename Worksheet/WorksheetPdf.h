@@ -18,7 +18,7 @@ namespace Worksheet {
 Paper defaultPaper(const QLocale& locale = QLocale::system());
 
 // The sheet's title: the variation's chapter and title, or a mix's.
-QString sheetTitle(const WorksheetSpec& spec, const Common::AllSubjectVariations& catalog);
+QString sheetTitle(const SheetRequest& request, const Common::AllSubjectVariations& catalog);
 
 // Where one problem (or its answer) landed: its page, counted from 1 over the whole file, and
 // its box in page units (1/96 inch, top-left origin).
@@ -39,12 +39,12 @@ struct WorksheetResult {
     QString error;      // why nothing was written; empty when the file was
 };
 
-// Writes the worksheet of `spec`, with its key on pages of its own when asked, as a vector
+// Writes the worksheet of `request`, with its key on pages of its own when asked, as a vector
 // PDF: text as text with its fonts embedded as subsets, formulas and scenes as glyphs and
-// paths. Problems come from generateProblems, so a spec always makes the same sheet.
-WorksheetResult writeWorksheetPdf(const WorksheetSpec& spec, const std::vector<SheetProblem>& problems,
+// paths. Problems come from generateProblems, so a request always makes the same sheet.
+WorksheetResult writeWorksheetPdf(const SheetRequest& request, const std::vector<SheetProblem>& problems,
                                   const QString& title, QIODevice& out);
-WorksheetResult writeWorksheetPdf(const WorksheetSpec& spec, const std::vector<SheetProblem>& problems,
+WorksheetResult writeWorksheetPdf(const SheetRequest& request, const std::vector<SheetProblem>& problems,
                                   const QString& title, const QString& path);
 
 } // namespace Worksheet

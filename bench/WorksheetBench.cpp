@@ -11,36 +11,36 @@
 
 namespace {
 
-Worksheet::WorksheetSpec hundredProblems() {
-    Worksheet::WorksheetSpec spec;
-    spec.keys = {"Arithmetic.Addition.positive numbers", "Arithmetic.Division.two digit numbers",
+Worksheet::SheetRequest hundredProblems() {
+    Worksheet::SheetRequest request;
+    request.keys = {"Arithmetic.Addition.positive numbers", "Arithmetic.Division.two digit numbers",
                  "Fraction.Addition.up to 10",
                  "Early math.Counting.ten frame, up to 10",
                  "Number theory.Prime Factorization.up to 100"};
-    spec.count = 100;
-    spec.columns = 2;
-    spec.seed = 2024;
-    spec.answerKey = true;
-    spec.explanations = true;
-    return spec;
+    request.count = 100;
+    request.columns = 2;
+    request.seed = 2024;
+    request.answerKey = true;
+    request.explanations = true;
+    return request;
 }
 
 void BM_WorksheetHundredProblemsWithKeyAndExplanations(benchmark::State& state) {
     const auto& catalog = *Velquor::sharedCatalog();
-    Worksheet::WorksheetSpec spec = hundredProblems();
+    Worksheet::SheetRequest request = hundredProblems();
     // Keys the catalog does not have would measure an error.
-    std::erase_if(spec.keys, [&](const std::string& key) { return !catalog.variation(key); });
-    if (spec.keys.empty()) {
+    std::erase_if(request.keys, [&](const std::string& key) { return !catalog.variation(key); });
+    if (request.keys.empty()) {
         state.SkipWithError("none of the benchmark's variations is in the catalog");
         return;
     }
     qint64 bytes = 0;
     for (auto _ : state) {
-        const auto problems = Worksheet::generateProblems(spec, catalog);
+        const auto problems = Worksheet::generateProblems(request, catalog);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const auto result = Worksheet::writeWorksheetPdf(
-            spec, problems, Worksheet::sheetTitle(spec, catalog), buffer);
+            request, problems, Worksheet::sheetTitle(request, catalog), buffer);
         if (!result.error.isEmpty() || !result.issues.isEmpty()) {
             state.SkipWithError("the worksheet was not written cleanly");
             return;
@@ -49,7 +49,7 @@ void BM_WorksheetHundredProblemsWithKeyAndExplanations(benchmark::State& state) 
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
-    state.counters["variations"] = double(spec.keys.size());
+    state.counters["variations"] = double(request.keys.size());
 }
 BENCHMARK(BM_WorksheetHundredProblemsWithKeyAndExplanations)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,4 @@
-// Worksheet codes as people type them: any text gives the spec of a sheet within its limits,
+// Worksheet codes as people type them: any text gives the request of a sheet within its limits,
 // which encodes back to a code that reads the same, or a one-line WorksheetCodeError.
 #include "Worksheet/WorksheetCode.h"
 
@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "Early math.Counting.matching, up to 5, includes 0"};
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const Worksheet::WorksheetSpec spec = Worksheet::decodeWorksheetCode(text, known);
-        if (spec.keys.empty() || spec.count < 1 || spec.count > Worksheet::maxProblems ||
-            spec.columns < 1 || spec.columns > Worksheet::maxColumns)
+        const Worksheet::SheetRequest request = Worksheet::decodeWorksheetCode(text, known);
+        if (request.keys.empty() || request.count < 1 || request.count > Worksheet::maxProblems ||
+            request.columns < 1 || request.columns > Worksheet::maxColumns)
             __builtin_trap();
-        if (!(Worksheet::decodeWorksheetCode(Worksheet::encodeWorksheetCode(spec), known) == spec))
+        if (!(Worksheet::decodeWorksheetCode(Worksheet::encodeWorksheetCode(request), known) == request))
             __builtin_trap();
     } catch (const Worksheet::WorksheetCodeError& e) {
         const std::string message = e.what();

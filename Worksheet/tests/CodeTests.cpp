@@ -11,7 +11,7 @@ namespace {
 
 using Worksheet::Paper;
 using Worksheet::WorksheetCodeError;
-using Worksheet::WorksheetSpec;
+using Worksheet::SheetRequest;
 using Worksheet::decodeWorksheetCode;
 using Worksheet::encodeWorksheetCode;
 
@@ -19,9 +19,9 @@ const std::vector<std::string> known = {"Arithmetic.Addition.positive numbers",
                                         "Fraction.Addition.up to 10",
                                         "Early math.Counting.matching, up to 5, includes 0"};
 
-WorksheetSpec spec(std::vector<std::string> keys, std::uint64_t seed, int count, int columns,
+SheetRequest request(std::vector<std::string> keys, std::uint64_t seed, int count, int columns,
                    Paper paper, bool key, bool explanations) {
-    WorksheetSpec s;
+    SheetRequest s;
     s.keys = std::move(keys);
     s.seed = seed;
     s.count = count;
@@ -33,13 +33,13 @@ WorksheetSpec spec(std::vector<std::string> keys, std::uint64_t seed, int count,
 }
 
 TEST(WorksheetCode, RoundTripsEverySetting) {
-    const std::vector<WorksheetSpec> specs = {
-        spec({known[0]}, 0, 1, 1, Paper::a4, false, false),
-        spec({known[0]}, 42, 20, 2, Paper::letter, true, false),
-        spec({known[1], known[2], known[1]}, 1234567, 100, 3, Paper::a4, true, true),
-        spec({known[2]}, UINT64_MAX, 7, 3, Paper::letter, false, true),
+    const std::vector<SheetRequest> requests = {
+        request({known[0]}, 0, 1, 1, Paper::a4, false, false),
+        request({known[0]}, 42, 20, 2, Paper::letter, true, false),
+        request({known[1], known[2], known[1]}, 1234567, 100, 3, Paper::a4, true, true),
+        request({known[2]}, UINT64_MAX, 7, 3, Paper::letter, false, true),
     };
-    for (const WorksheetSpec& s : specs) {
+    for (const SheetRequest& s : requests) {
         const std::string code = encodeWorksheetCode(s);
         EXPECT_EQ(decodeWorksheetCode(code, known), s) << code;
         // Typed back by hand: lower case, blanks for dashes, the look-alike letters.
@@ -51,7 +51,7 @@ TEST(WorksheetCode, RoundTripsEverySetting) {
 }
 
 TEST(WorksheetCode, IsShortAndGrouped) {
-    const std::string code = encodeWorksheetCode(spec({known[0]}, 99, 20, 2, Paper::a4, true, false));
+    const std::string code = encodeWorksheetCode(request({known[0]}, 99, 20, 2, Paper::a4, true, false));
     EXPECT_LE(code.size(), 24u) << code;
     EXPECT_EQ(code[4], '-');
     EXPECT_EQ(code.find_first_not_of("0123456789ABCDEFGHJKMNPQRSTVWXYZ-"), std::string::npos);
@@ -59,7 +59,7 @@ TEST(WorksheetCode, IsShortAndGrouped) {
 
 // Every damaged code is refused with its own one-line reason, never taken for another sheet.
 TEST(WorksheetCode, RefusesDamagedCodes) {
-    const std::string good = encodeWorksheetCode(spec({known[0]}, 5, 10, 2, Paper::a4, true, false));
+    const std::string good = encodeWorksheetCode(request({known[0]}, 5, 10, 2, Paper::a4, true, false));
     std::string swapped = good;
     swapped[1] = swapped[1] == 'A' ? 'B' : 'A';
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -85,7 +85,7 @@ TEST(WorksheetCode, RefusesDamagedCodes) {
 }
 
 TEST(WorksheetCode, SaysWhenAVariationIsUnknown) {
-    const std::string code = encodeWorksheetCode(spec({"Some.Other.key"}, 5, 10, 2, Paper::a4, true, false));
+    const std::string code = encodeWorksheetCode(request({"Some.Other.key"}, 5, 10, 2, Paper::a4, true, false));
     try {
         decodeWorksheetCode(code, known);
         FAIL();
@@ -95,12 +95,12 @@ TEST(WorksheetCode, SaysWhenAVariationIsUnknown) {
 }
 
 TEST(WorksheetCodeDeathTest, OutOfRangeSpecIsAProgrammingError) {
-    EXPECT_DEATH(encodeWorksheetCode(spec({}, 1, 10, 2, Paper::a4, true, false)),
-                 "worksheet spec out of range");
-    EXPECT_DEATH(encodeWorksheetCode(spec({known[0]}, 1, 101, 2, Paper::a4, true, false)),
-                 "worksheet spec out of range");
-    EXPECT_DEATH(encodeWorksheetCode(spec({known[0]}, 1, 10, 4, Paper::a4, true, false)),
-                 "worksheet spec out of range");
+    EXPECT_DEATH(encodeWorksheetCode(request({}, 1, 10, 2, Paper::a4, true, false)),
+                 "worksheet request out of range");
+    EXPECT_DEATH(encodeWorksheetCode(request({known[0]}, 1, 101, 2, Paper::a4, true, false)),
+                 "worksheet request out of range");
+    EXPECT_DEATH(encodeWorksheetCode(request({known[0]}, 1, 10, 4, Paper::a4, true, false)),
+                 "worksheet request out of range");
 }
 
 } // namespace

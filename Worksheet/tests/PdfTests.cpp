@@ -45,11 +45,11 @@ protected:
         QString path;
     };
 
-    static Written write(const WorksheetSpec& spec, const QString& name) {
+    static Written write(const SheetRequest& request, const QString& name) {
         Written w;
-        w.problems = generateProblems(spec, catalog());
+        w.problems = generateProblems(request, catalog());
         w.path = outPath(name + QStringLiteral(".pdf"));
-        w.result = writeWorksheetPdf(spec, w.problems, sheetTitle(spec, catalog()), w.path);
+        w.result = writeWorksheetPdf(request, w.problems, sheetTitle(request, catalog()), w.path);
         return w;
     }
 
@@ -75,16 +75,16 @@ protected:
     }
 };
 
-WorksheetSpec specOf(std::vector<std::string> keys, int count, int columns, Paper paper,
+SheetRequest specOf(std::vector<std::string> keys, int count, int columns, Paper paper,
                      bool explanations = false, std::uint64_t seed = 11) {
-    WorksheetSpec spec;
-    spec.keys = std::move(keys);
-    spec.count = count;
-    spec.columns = columns;
-    spec.paper = paper;
-    spec.seed = seed;
-    spec.explanations = explanations;
-    return spec;
+    SheetRequest request;
+    request.keys = std::move(keys);
+    request.count = count;
+    request.columns = columns;
+    request.paper = paper;
+    request.seed = seed;
+    request.explanations = explanations;
+    return request;
 }
 
 // The pages drawn for people to look at: each sheet with its key, no problem with a part that
@@ -93,7 +93,7 @@ WorksheetSpec specOf(std::vector<std::string> keys, int count, int columns, Pape
 TEST_F(WorksheetPdf, SheetsKeepEveryProblemWholeOnOnePage) {
     struct Case {
         const char* name;
-        WorksheetSpec spec;
+        SheetRequest request;
     };
     const std::vector<Case> cases = {
         {"worksheet-addition",
@@ -111,12 +111,12 @@ TEST_F(WorksheetPdf, SheetsKeepEveryProblemWholeOnOnePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& key : c.spec.keys)
+        for (const auto& key : c.request.keys)
             ASSERT_NE(catalog().variation(key), nullptr) << key;
-        const Written w = write(c.spec, QString::fromLatin1(c.name));
+        const Written w = write(c.request, QString::fromLatin1(c.name));
         ASSERT_TRUE(w.result.error.isEmpty()) << w.result.error.toStdString();
         EXPECT_TRUE(w.result.issues.isEmpty()) << w.result.issues.join("; ").toStdString();
-        ASSERT_EQ(w.result.problems.size(), std::size_t(c.spec.count));
+        ASSERT_EQ(w.result.problems.size(), std::size_t(c.request.count));
         std::map<int, int> seen;
         for (const ProblemPlace& place : w.result.problems) {
             ++seen[place.number];
@@ -129,7 +129,7 @@ TEST_F(WorksheetPdf, SheetsKeepEveryProblemWholeOnOnePage) {
                 QStringLiteral("(^|\\s)%1\\.\\s").arg(place.number))))
                 << "problem " << place.number << " is not on page " << place.page;
         }
-        EXPECT_EQ(seen.size(), std::size_t(c.spec.count));
+        EXPECT_EQ(seen.size(), std::size_t(c.request.count));
         // The key starts on a page of its own and repeats the sheet's code.
         ASSERT_FALSE(w.result.answers.empty());
         EXPECT_EQ(w.result.answers.front().page, w.result.sheetPages + 1);
@@ -169,12 +169,12 @@ TEST_F(WorksheetPdf, KeyAnswersAreTheProblemsAnswers) {
 // which everything could be drawn.
 TEST_F(WorksheetPdf, EveryVariationMakesASheet) {
     for (const std::string& key : problemKeys(catalog())) {
-        WorksheetSpec spec = specOf({key}, 4, 2, Paper::a4, true, 2);
-        const auto problems = generateProblems(spec, catalog());
+        SheetRequest request = specOf({key}, 4, 2, Paper::a4, true, 2);
+        const auto problems = generateProblems(request, catalog());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const WorksheetResult result =
-            writeWorksheetPdf(spec, problems, sheetTitle(spec, catalog()), buffer);
+            writeWorksheetPdf(request, problems, sheetTitle(request, catalog()), buffer);
         EXPECT_TRUE(result.error.isEmpty()) << key;
         EXPECT_TRUE(result.issues.isEmpty()) << key << ": " << result.issues.join("; ").toStdString();
         EXPECT_GT(buffer.size(), 1000) << key;
@@ -183,8 +183,8 @@ TEST_F(WorksheetPdf, EveryVariationMakesASheet) {
 }
 
 TEST_F(WorksheetPdf, SaysWhenTheFileCannotBeWritten) {
-    const WorksheetSpec spec = specOf({"Arithmetic.Addition.positive numbers"}, 2, 1, Paper::a4);
-    const auto result = writeWorksheetPdf(spec, generateProblems(spec, catalog()), "t",
+    const SheetRequest request = specOf({"Arithmetic.Addition.positive numbers"}, 2, 1, Paper::a4);
+    const auto result = writeWorksheetPdf(request, generateProblems(request, catalog()), "t",
                                           QStringLiteral("/no/such/folder/sheet.pdf"));
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("cannot write /no/such/folder/sheet.pdf")))
         << result.error.toStdString();
@@ -195,9 +195,9 @@ TEST_F(WorksheetPdf, SaysWhenTheFileCannotBeWritten) {
 TEST_F(WorksheetPdf, SavesAndOpensOrSaysWhereItIs) {
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("Documents"));
-    const WorksheetSpec spec = specOf({"Arithmetic.Addition.positive numbers"}, 3, 1, Paper::a4);
+    const SheetRequest request = specOf({"Arithmetic.Addition.positive numbers"}, 3, 1, Paper::a4);
     QUrl openedUrl;
-    const auto opened = saveWorksheet(spec, catalog(), folder, [&](const QUrl& url) {
+    const auto opened = saveWorksheet(request, catalog(), folder, [&](const QUrl& url) {
         openedUrl = url;
         return true;
     });
@@ -209,13 +209,13 @@ TEST_F(WorksheetPdf, SavesAndOpensOrSaysWhereItIs) {
     EXPECT_TRUE(QFile::exists(opened.path));
     EXPECT_EQ(opened.message, QStringLiteral("Saved to %1.").arg(opened.path));
 
-    const auto noViewer = saveWorksheet(spec, catalog(), folder, [](const QUrl&) { return false; });
+    const auto noViewer = saveWorksheet(request, catalog(), folder, [](const QUrl&) { return false; });
     EXPECT_TRUE(noViewer.saved);
     EXPECT_FALSE(noViewer.opened);
     EXPECT_TRUE(noViewer.message.contains(QStringLiteral("There is no PDF viewer to open it")));
 
     const auto blocked =
-        saveWorksheet(spec, catalog(), QStringLiteral("/proc/no-documents-here"), nullptr);
+        saveWorksheet(request, catalog(), QStringLiteral("/proc/no-documents-here"), nullptr);
     EXPECT_FALSE(blocked.saved);
     EXPECT_TRUE(blocked.message.startsWith(QStringLiteral("The worksheet could not be saved")))
         << blocked.message.toStdString();

@@ -15,17 +15,17 @@ const Common::AllSubjectVariations& catalog() {
     return *Velquor::sharedCatalog();
 }
 
-WorksheetSpec specOf(std::vector<std::string> keys, std::uint64_t seed, int count) {
-    WorksheetSpec spec;
-    spec.keys = std::move(keys);
-    spec.seed = seed;
-    spec.count = count;
-    return spec;
+SheetRequest specOf(std::vector<std::string> keys, std::uint64_t seed, int count) {
+    SheetRequest request;
+    request.keys = std::move(keys);
+    request.seed = seed;
+    request.count = count;
+    return request;
 }
 
-std::string sheetText(const WorksheetSpec& spec) {
+std::string sheetText(const SheetRequest& request) {
     std::string text;
-    for (const SheetProblem& p : generateProblems(spec, catalog()))
+    for (const SheetProblem& p : generateProblems(request, catalog()))
         text += problemText(p);
     return text;
 }
@@ -42,14 +42,14 @@ TEST(SheetProblems, EveryProblemKeyHasItsOwnHash) {
 // The same code gives byte for byte the same problems, and another seed other problems.
 TEST(SheetProblems, TheCodeRemakesTheSameProblems) {
     const auto keys = problemKeys(catalog());
-    const WorksheetSpec spec =
+    const SheetRequest request =
         specOf({"Arithmetic.Addition.positive numbers", keys[3], keys[40], keys[90]}, 77, 40);
-    const WorksheetSpec decoded = decodeWorksheetCode(encodeWorksheetCode(spec), keys);
-    const std::string first = sheetText(spec);
+    const SheetRequest decoded = decodeWorksheetCode(encodeWorksheetCode(request), keys);
+    const std::string first = sheetText(request);
     EXPECT_EQ(sheetText(decoded), first);
-    EXPECT_NE(sheetText(specOf(spec.keys, 78, 40)), first);
+    EXPECT_NE(sheetText(specOf(request.keys, 78, 40)), first);
     // Problems take their variations in turn.
-    const auto problems = generateProblems(spec, catalog());
+    const auto problems = generateProblems(request, catalog());
     EXPECT_EQ(problems[5].key, keys[3]);
     EXPECT_EQ(problems[5].number, 6);
 }

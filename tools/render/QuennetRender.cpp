@@ -261,7 +261,7 @@ int renderZudoVire(const Render::ZudoVireCommand& c,
 
 // The sheet a worksheet command names: its code's, or its keys' with the options filled in.
 // None, with its line said, when a key or the code names no sheet.
-std::optional<Worksheet::WorksheetSpec> worksheetSpecOf(const Render::WorksheetCommand& c) {
+std::optional<Worksheet::SheetRequest> worksheetSpecOf(const Render::WorksheetCommand& c) {
     const auto& catalog = *Velquor::sharedCatalog();
     if (c.code) {
         try {
@@ -282,29 +282,29 @@ std::optional<Worksheet::WorksheetSpec> worksheetSpecOf(const Render::WorksheetC
             return std::nullopt;
         }
     }
-    Worksheet::WorksheetSpec spec;
-    spec.keys = c.keys;
-    spec.count = int(c.count);
-    spec.columns = c.columns.value_or(2);
-    spec.paper = c.letter ? (*c.letter ? Worksheet::Paper::letter : Worksheet::Paper::a4)
+    Worksheet::SheetRequest request;
+    request.keys = c.keys;
+    request.count = int(c.count);
+    request.columns = c.columns.value_or(2);
+    request.paper = c.letter ? (*c.letter ? Worksheet::Paper::letter : Worksheet::Paper::a4)
                           : Worksheet::defaultPaper();
-    spec.answerKey = c.answerKey.value_or(true);
-    spec.explanations = c.explanations.value_or(false);
+    request.answerKey = c.answerKey.value_or(true);
+    request.explanations = c.explanations.value_or(false);
     // A fresh sheet gets a short seed, so its code stays short.
-    spec.seed = c.seed ? *c.seed : std::random_device()();
-    return spec;
+    request.seed = c.seed ? *c.seed : std::random_device()();
+    return request;
 }
 
-int renderWorksheet(const Render::WorksheetCommand& c, const Worksheet::WorksheetSpec& spec) {
+int renderWorksheet(const Render::WorksheetCommand& c, const Worksheet::SheetRequest& request) {
     const auto& catalog = *Velquor::sharedCatalog();
     std::vector<Worksheet::SheetProblem> problems;
     try {
-        problems = Worksheet::generateProblems(spec, catalog);
+        problems = Worksheet::generateProblems(request, catalog);
     } catch (const Worksheet::WorksheetError& e) {
         return fail(QString::fromStdString(e.what()));
     }
     const auto result = Worksheet::writeWorksheetPdf(
-        spec, problems, Worksheet::sheetTitle(spec, catalog), QString::fromStdString(c.out));
+        request, problems, Worksheet::sheetTitle(request, catalog), QString::fromStdString(c.out));
     if (!result.error.isEmpty())
         return fail(result.error);
     std::cout << c.out << ": code " << result.code.toStdString() << ", " << result.sheetPages
@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
         if (!problems)
             return exitUsage;
     }
-    std::optional<Worksheet::WorksheetSpec> sheet;
+    std::optional<Worksheet::SheetRequest> sheet;
     if (const auto* worksheet = std::get_if<Render::WorksheetCommand>(&command)) {
         sheet = worksheetSpecOf(*worksheet);
         if (!sheet)
