@@ -4,14 +4,18 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 
 namespace Anim {
 
 namespace {
 
 std::shared_ptr<const MathKit::Typesetter> latinModernAt(double size) {
-    // Typesetting loads the font file; formulas of a scene share a handful of sizes.
+    // Typesetting loads the font file; formulas of a scene share a handful of sizes. Scenes
+    // are built on the UI thread and painted on the pool's, so the cache is locked.
+    static std::mutex mutex;
     static std::map<double, std::shared_ptr<const MathKit::Typesetter>> cache;
+    const std::lock_guard lock(mutex);
     if (const auto found = cache.find(size); found != cache.end()) {
         return found->second;
     }
@@ -19,6 +23,10 @@ std::shared_ptr<const MathKit::Typesetter> latinModernAt(double size) {
     if (auto font = MathKit::MathFont::load(MathKit::MathFontType::latinModern, size)) {
         typesetter = std::make_shared<const MathKit::Typesetter>(std::move(*font),
                                                                  defaultTextLayout());
+    }
+    // Sizes can come from animations; a bounded cache keeps their number in check.
+    if (cache.size() >= 64) {
+        cache.clear();
     }
     cache.emplace(size, typesetter);
     return typesetter;

@@ -11,10 +11,6 @@ bool startsWithAsciiLetter(std::string_view text) {
            ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'));
 }
 
-bool hasScripts(const MathAtom& atom) {
-    return atom.superscript || atom.subscript;
-}
-
 std::string_view fontCommand(FontStyle style) {
     switch (style) {
     case FontStyle::normal:
@@ -72,7 +68,7 @@ public:
     void list(const MathList& list, FontStyle ambient, bool bare) {
         const auto& atoms = list.atoms;
         if (bare && atoms.size() == 1 && atoms[0].type == MathAtomType::table &&
-            atoms[0].fontStyle == ambient && !hasScripts(atoms[0])) {
+            atoms[0].fontStyle == ambient && !atoms[0].hasScripts()) {
             rows(atoms[0]);
             return;
         }
@@ -182,7 +178,7 @@ private:
                 }
                 afterBlank = false;
             }
-            if (hasScripts(a)) {
+            if (a.hasScripts()) {
                 ++i;
                 break;
             }

@@ -44,10 +44,6 @@ std::size_t endIndex(const MathList& list) {
     return isHole(list) ? 0 : list.atoms.size();
 }
 
-bool hasScripts(const MathAtom& atom) {
-    return atom.superscript || atom.subscript;
-}
-
 bool isAsciiDigitOrPoint(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
@@ -652,8 +648,8 @@ bool MathEditor::replaceStructure(std::vector<MathAtom> content, std::size_t car
     MathList& list = *listAt(list_, parent);
     const std::size_t k = parent.index;
     MathAtom& atom = list.atoms[k];
-    if (hasScripts(atom)) {
-        if (content.empty() || hasScripts(content.back()))
+    if (atom.hasScripts()) {
+        if (content.empty() || content.back().hasScripts())
             return false;
         content.back().superscript = std::move(atom.superscript);
         content.back().subscript = std::move(atom.subscript);

@@ -85,6 +85,8 @@ struct MathAtom {
     std::optional<MathList> superscript;
     std::optional<MathList> subscript;
 
+    bool hasScripts() const noexcept { return superscript || subscript; }
+
     // fraction
     MathList numerator;
     MathList denominator;

@@ -61,8 +61,6 @@ class AppController : public QObject {
     Q_PROPERTY(QString initialChapter READ initialChapter CONSTANT)
     Q_PROPERTY(QString initialVideoKey READ initialVideoKey CONSTANT)
     Q_PROPERTY(QString initialPracticeKey READ initialPracticeKey CONSTANT)
-    Q_PROPERTY(bool practiceAvailable READ practiceAvailable CONSTANT)
-    Q_PROPERTY(bool lessonsAvailable READ lessonsAvailable CONSTANT)
     Q_PROPERTY(TessaryKit::LeaderboardController* leaderboard READ leaderboard CONSTANT)
     Q_PROPERTY(Velquor::AppPrompts* prompts READ prompts CONSTANT)
     Q_PROPERTY(Velquor::LearnersController* learners READ learners CONSTANT)
@@ -80,8 +78,6 @@ public:
     QString initialChapter() const { return QString::fromStdString(initialRoute_.chapter); }
     QString initialVideoKey() const { return QString::fromStdString(initialRoute_.variationKey); }
     QString initialPracticeKey() const { return initialVideoKey(); }
-    static bool practiceAvailable() { return true; }
-    static bool lessonsAvailable() { return true; }
     TessaryKit::LeaderboardController* leaderboard() const { return leaderboard_; }
     AppPrompts* prompts() const { return platform_.prompts.get(); }
     LearnersController* learners() const { return learners_; }

@@ -12,21 +12,13 @@ Rectangle {
     property string symbol
     property color fillColor: "gray"
     property color textColor: Theme.darkText
-    property bool available: true
-    property string unavailableReason
 
     signal clicked()
 
     implicitHeight: Math.max(40, label.implicitHeight + 8)
-    // Unavailable: a faint fill and muted text, readable in both appearances.
-    readonly property color shownTextColor: available ? textColor : Theme.secondaryLabel
-
-    color: available ? fillColor : Qt.rgba(fillColor.r, fillColor.g, fillColor.b, fillColor.a * 0.35)
+    color: fillColor
     opacity: area.pressed ? 0.6 : 1
 
-    // An unavailable button stays in the accessibility tree (disabled, with its reason) but
-    // leaves the Tab order.
-    enabled: available
     activeFocusOnTab: true
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
@@ -34,8 +26,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    Accessible.description: available ? "" : unavailableReason
-    Accessible.onPressAction: if (available) button.clicked()
+    Accessible.onPressAction: button.clicked()
 
     FocusRing {}
 
@@ -47,7 +38,7 @@ Rectangle {
             visible: button.symbol !== ""
             anchors.verticalCenter: parent.verticalCenter
             symbol: button.symbol
-            color: button.shownTextColor
+            color: button.textColor
             width: 20 * Theme.fontScale
             height: 20 * Theme.fontScale
         }
@@ -55,7 +46,7 @@ Rectangle {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
-            color: button.shownTextColor
+            color: button.textColor
             font.pixelSize: 17 * Theme.fontScale
             font.weight: Font.DemiBold
         }
@@ -67,7 +58,6 @@ Rectangle {
         // Taller than the button so the touch target reaches 44 points.
         anchors.topMargin: -2
         anchors.bottomMargin: -2
-        enabled: button.available
         onClicked: button.clicked()
     }
 }

@@ -10,7 +10,6 @@ Rectangle {
     property string title
     property string level: "none"
     property color subjectColor
-    property bool playAvailable: false
 
     signal play()
     signal printWorksheet()
@@ -108,8 +107,6 @@ Rectangle {
         fillColor: Qt.rgba(card.subjectColor.r, card.subjectColor.g, card.subjectColor.b, 0.7)
         text: "Play"
         accessibleName: "Play " + card.title
-        available: card.playAvailable
-        unavailableReason: "Practice is not available yet; it comes in a later version."
         onClicked: card.play()
     }
 }

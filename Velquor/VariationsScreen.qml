@@ -95,7 +95,6 @@ Rectangle {
                         title: cell.title
                         level: cell.level
                         subjectColor: screen.subjectColor
-                        playAvailable: screen.app ? screen.app.practiceAvailable : false
                         onPlay: screen.practiceChosen(cell.key, screen.subjectColor)
                         onPrintWorksheet: worksheet.setSource("WorksheetSheet.qml",
                             { "keys": [cell.key], "title": cell.title })
@@ -107,7 +106,6 @@ Rectangle {
                         positionText: cell.positionText
                         title: cell.title
                         completed: cell.completed
-                        learnAvailable: screen.app ? screen.app.lessonsAvailable : false
                         onLearn: screen.videoChosen(cell.key)
                     }
                 }

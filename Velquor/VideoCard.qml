@@ -9,7 +9,6 @@ Rectangle {
     property string positionText
     property string title
     property bool completed: false
-    property bool learnAvailable: false
 
     signal learn()
 
@@ -81,8 +80,6 @@ Rectangle {
         textColor: "black"
         symbol: "play.rectangle"
         text: "Learn"
-        available: card.learnAvailable
-        unavailableReason: "Video lessons are not available yet; they come in a later version."
         onClicked: card.learn()
     }
 }

@@ -29,6 +29,17 @@ if(QUENNET_FUZZ)
   target_compile_options(quennet_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# quennet_unity(<target>): a library's sources compiled in batches (QUENNET_UNITY). Most of a
+# cold build is parsing the same Qt and standard headers again for every file; a batch parses
+# them once. A file whose local names would clash with its neighbours' sets
+# SKIP_UNITY_BUILD_INCLUSION where it is listed. Test executables are not batched: their
+# files repeat fixture names freely, and they share precompiled headers instead.
+function(quennet_unity target)
+  if(QUENNET_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
 # quennet_module(<target> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...])
 # A module folder is one library; its headers are included as "<Folder>/<Header>.h".
 # Without SOURCES, every .cpp file directly in the folder belongs to the module.
@@ -45,6 +56,7 @@ function(quennet_module target)
     return()
   endif()
   add_library(${target} STATIC ${M_SOURCES})
+  quennet_unity(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC quennet_options ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
 endfunction()
@@ -58,6 +70,11 @@ function(quennet_test_headers target)
     return()
   endif()
   target_precompile_headers(${target} PRIVATE ${ARGN})
+  quennet_test_warnings(${target})
+endfunction()
+
+# The options a target needs to use precompiled test headers.
+function(quennet_test_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # With the test framework's headers precompiled, GCC 12 inlines std::string's copies
     # further and reports false out-of-bounds copies inside them (fixed in GCC 13).
@@ -67,6 +84,22 @@ function(quennet_test_headers target)
   if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
+endfunction()
+
+# quennet_shared_test_headers(<target> <holder> <deps> <header>...): the test executables
+# share one set of precompiled headers, built once by <holder> (an object library with the
+# same options and <deps>), instead of one copy per module (half a minute each for Qt's).
+function(quennet_shared_test_headers target holder deps)
+  if(QUENNET_NO_PCH)
+    return()
+  endif()
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHolder.cpp)
+    target_link_libraries(${holder} PRIVATE quennet_options ${deps})
+    quennet_test_headers(${holder} ${ARGN})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+  quennet_test_warnings(${target})
 endfunction()
 
 # quennet_tests(<target> [SOURCES ...] DEPS ...): one GoogleTest binary per module, run by
@@ -81,7 +114,8 @@ function(quennet_tests target)
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE quennet_options ${T_DEPS} GTest::gmock GTest::gtest_main)
-  quennet_test_headers(${target} <gmock/gmock.h> <gtest/gtest.h>)
+  quennet_shared_test_headers(${target} quennet_gtest_headers "GTest::gmock;GTest::gtest"
+    <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENNET_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
@@ -168,11 +202,11 @@ int main(int argc, char** argv) {
   target_link_libraries(${target} PRIVATE quennet_options ${T_DEPS} Qt6::Test)
   target_compile_definitions(${target} PRIVATE ${T_DEFINITIONS})
   set(headers ${PROJECT_SOURCE_DIR}/cmake/QuennetQtTest.h)
-  if("Qt6::Quick" IN_LIST T_DEPS)
-    list(APPEND headers <QtQuick>)
-  endif()
   if(QUENNET_NO_PCH)
     target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/QuennetQtTest.h)
+  elseif("Qt6::Quick" IN_LIST T_DEPS)
+    quennet_shared_test_headers(${target} quennet_qt_test_headers "Qt6::Test;Qt6::Quick"
+      ${headers} <QtQuick>)
   else()
     quennet_test_headers(${target} ${headers})
   endif()

@@ -23,8 +23,8 @@ using Numerics::SeededWordSource;
 namespace {
 
 constexpr std::uint64_t maxWord = std::numeric_limits<std::uint64_t>::max();
-constexpr std::int64_t maxInt = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t minInt = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t largestInt = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t smallestInt = std::numeric_limits<std::int64_t>::min();
 
 // A Random whose words are given, and a check that every word was used.
 struct Scripted {
@@ -63,7 +63,7 @@ TEST(RandomBounded, UniformAndBelowBuildOnIt) {
     EXPECT_EQ(s.random.uniform(-3, 3), 3);
     EXPECT_EQ(s.random.below(10), 9);
     // The whole 64-bit range is one raw word.
-    EXPECT_EQ(s.random.uniform(minInt, maxInt), minInt);
+    EXPECT_EQ(s.random.uniform(smallestInt, largestInt), smallestInt);
     EXPECT_EQ(s.random.uniform(7, 7), 7); // a word is still drawn
     EXPECT_EQ(s.random.element(std::vector<std::string>{"a", "b", "c"}), "c");
     EXPECT_EQ(s.source->remaining(), 0u);
@@ -140,20 +140,20 @@ TEST(RandomDecadeBuckets, OnePerOrderOfMagnitude) {
         {-20, -1, {{-9, -1}, {-20, -10}}},
         {-5, 15, {{0, 15}, {-5, -1}}},
         {-100, 100, {{0, 9}, {10, 100}, {-9, -1}, {-100, -10}}},
-        {maxInt - 1, maxInt, {{maxInt - 1, maxInt}}},
+        {largestInt - 1, largestInt, {{largestInt - 1, largestInt}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.lo) + "..." + std::to_string(c.hi));
         EXPECT_EQ(Random::decadeBuckets(c.lo, c.hi), c.expected);
     }
-    auto all = Random::decadeBuckets(0, maxInt);
+    auto all = Random::decadeBuckets(0, largestInt);
     ASSERT_EQ(all.size(), 19u);
-    EXPECT_EQ(all.back(), (ClosedRange{1'000'000'000'000'000'000, maxInt}));
+    EXPECT_EQ(all.back(), (ClosedRange{1'000'000'000'000'000'000, largestInt}));
 }
 
 TEST(RandomDecadeBuckets, ProgrammingErrorsStop) {
     EXPECT_DEATH(Random::decadeBuckets(3, 2), "empty range");
-    EXPECT_DEATH(Random::decadeBuckets(minInt, 0), "overflow");
+    EXPECT_DEATH(Random::decadeBuckets(smallestInt, 0), "overflow");
 }
 
 TEST(RandomSpread, ChoosesABucketThenAValueInIt) {

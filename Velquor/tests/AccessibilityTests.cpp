@@ -157,10 +157,7 @@ private slots:
                 play = &node;
         QVERIFY(play);
         QVERIFY(play->name.size() > 5);
-        if (!screen.controller.practiceAvailable()) {
-            QVERIFY(play->state.disabled);
-            QVERIFY(!play->description.isEmpty());
-        }
+        QVERIFY(!play->state.disabled);
     }
 
     // A covered page and a closed sheet are out of the tree; an open sheet hides the screens.

@@ -2,6 +2,7 @@
 // reminder shown once over a real session bus, and nothing when it is not due.
 
 #include "Platform/NotificationCenter.h"
+#include "Platform/ReminderWakeUps.h"
 #include "Platform/SettingsStore.h"
 
 #include <QDBusConnection>
@@ -30,6 +31,37 @@ public slots:
     }
     void CloseNotification(uint) {}
 };
+
+// The words of a unit's ExecStart= line as systemd reads them: double-quoted words with C-style
+// escapes, "%%" for '%' and "$$" for '$'.
+QStringList execStartWords(const QString& unit) {
+    QString line;
+    for (const QString& candidate : unit.split(QLatin1Char('\n')))
+        if (candidate.startsWith(QStringLiteral("ExecStart=")))
+            line = candidate.mid(10);
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
+        if (c == QLatin1Char('"')) {
+            if (quoted)
+                words << word;
+            word.clear();
+            quoted = !quoted;
+        } else if (quoted && c == QLatin1Char('\\')) {
+            word += next;
+            ++i;
+        } else if (quoted && (c == QLatin1Char('%') || c == QLatin1Char('$')) && next == c) {
+            word += c;
+            ++i;
+        } else if (quoted) {
+            word += c;
+        }
+    }
+    return words;
+}
 
 } // namespace
 
@@ -108,10 +140,18 @@ private slots:
                 .arg(yesterday.toString(Qt::ISODate));
         Platform::SettingsStore(data.filePath(QStringLiteral("settings.ini")))
             .setValue(Platform::NotificationKeys::pendingRequest, request.toStdString());
-        for (int launch = 0; launch < 2; ++launch) {
-            run = runApp(remind, environment);
-            QVERIFY2(run.code == 0, qPrintable(run.err));
-        }
+        // First as the timer fires it: the command of the service unit the app writes, read
+        // back as systemd reads it (no user manager runs here to fire it); then once more.
+        const auto unit = Platform::ReminderWakeUps::serviceUnit(
+            QStringList{QStringLiteral(QUENNET_APP)} + remind);
+        QVERIFY(unit);
+        const QStringList fired = execStartWords(*unit);
+        QCOMPARE(fired, QStringList{QStringLiteral(QUENNET_APP)} + remind);
+        run = runApp(fired.mid(1), environment);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QCOMPARE(server.summaries, QStringList{QStringLiteral("Hi!")});
+        run = runApp(remind, environment);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
         QCOMPARE(server.summaries, QStringList{QStringLiteral("Hi!")});
         QCOMPARE(Platform::SettingsStore(data.filePath(QStringLiteral("settings.ini")))
                      .stringValue(Platform::NotificationKeys::lastDelivered),
