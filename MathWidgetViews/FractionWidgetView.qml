@@ -12,7 +12,7 @@ Item {
     property real sceneHeight: width * 0.4
     property real sceneX: 0
     readonly property Item sceneArea: sceneArea
-    readonly property string stateName: viewModel ? viewModel.stateName : "showing"
+    readonly property int answerState: viewModel ? viewModel.answerState : AnswerState.Showing
 
     implicitHeight: underline.y + underline.height
 
@@ -81,8 +81,8 @@ Item {
         width: root.width
         height: 3
         radius: 1.5
-        opacity: root.stateName === "answered" || root.stateName === "revealed" ? 1 : 0
-        color: root.stateName === "revealed" ? root.look.tint("orange", "transparent")
+        opacity: root.answerState === AnswerState.Answered || root.answerState === AnswerState.Revealed ? 1 : 0
+        color: root.answerState === AnswerState.Revealed ? root.look.tint("orange", "transparent")
              : root.viewModel && root.viewModel.answeredCorrectly
                  ? root.look.tint("green", "transparent")
                  : root.look.tint("red", "transparent")

@@ -32,8 +32,7 @@ QString divisionsHint(int maxDivisions);
 class FractionWidgetViewModel : public QObject, public ZudoVireView::WidgetProxy {
     Q_OBJECT
     QML_ANONYMOUS
-    // "showing", "answering", "answered", "revealed".
-    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    Q_PROPERTY(ZudoVireView::AnswerState::Kind answerState READ answerState NOTIFY stateChanged)
     Q_PROPERTY(bool answeredCorrectly READ answeredCorrectly NOTIFY stateChanged)
     Q_PROPERTY(QString divisions READ divisions WRITE setDivisions NOTIFY divisionsChanged)
     // Empty unless the divisions text is neither empty nor valid.
@@ -65,6 +64,7 @@ public:
     void resetToShow() override;
 
     QString stateName() const;
+    ZudoVireView::AnswerState::Kind answerState() const { return ZudoVireView::answerState(state_); }
     bool answeredCorrectly() const { return state_.isAnswered() && state_.correct(); }
     QString divisions() const { return divisions_; }
     void setDivisions(const QString& text);

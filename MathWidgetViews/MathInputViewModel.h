@@ -21,8 +21,7 @@ namespace MathWidgetViews {
 class MathInputViewModel final : public QObject, public ZudoVireView::WidgetProxy {
     Q_OBJECT
     QML_ANONYMOUS
-    // "showing", "answering", "answered", "revealed".
-    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    Q_PROPERTY(ZudoVireView::AnswerState::Kind answerState READ answerState NOTIFY stateChanged)
     Q_PROPERTY(bool answeredCorrectly READ answeredCorrectly NOTIFY stateChanged)
 
 public:
@@ -37,6 +36,7 @@ public:
 
     ZudoVireView::ScoredWidgetState state() const override { return state_; }
     QString stateName() const;
+    ZudoVireView::AnswerState::Kind answerState() const { return ZudoVireView::answerState(state_); }
     bool answeredCorrectly() const { return state_.isAnswered() && state_.correct(); }
     void setOnStateChange(std::function<void()> callback) override {
         onStateChange_ = std::move(callback);

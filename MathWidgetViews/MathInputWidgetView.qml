@@ -10,8 +10,9 @@ Item {
     required property var viewModel
     required property WidgetLook look
     readonly property MathField field: field
-    readonly property string stateName: viewModel ? viewModel.stateName : "showing"
-    readonly property bool taking: stateName === "showing" || stateName === "answering"
+    readonly property int answerState: viewModel ? viewModel.answerState : AnswerState.Showing
+    readonly property bool taking: answerState === AnswerState.Showing
+                                   || answerState === AnswerState.Answering
 
     implicitHeight: Math.max(field.implicitHeight, 44)
 
@@ -25,7 +26,7 @@ Item {
         bottomInset: 8
         backgroundColor: "transparent"
         // A revealed answer is shown, not edited.
-        readOnly: root.stateName === "revealed"
+        readOnly: root.answerState === AnswerState.Revealed
         Accessible.role: Accessible.EditableText
         Accessible.name: "Answer"
     }
@@ -37,7 +38,7 @@ Item {
         color: "transparent"
         border.width: root.taking ? (field.activeFocus ? 2 : 1) : 3
         border.color: !root.taking
-                      ? root.look.tint(root.stateName === "revealed" ? "orange"
+                      ? root.look.tint(root.answerState === AnswerState.Revealed ? "orange"
                                        : root.viewModel.answeredCorrectly ? "green" : "red",
                                        root.look.faintLine)
                       : field.activeFocus ? root.look.focusRing : root.look.faintLine

@@ -24,8 +24,7 @@ class AnswerViewModel : public QObject {
     QML_UNCREATABLE("the base of the answer widgets' view models")
 
     Q_PROPERTY(QString widgetId READ widgetId CONSTANT)
-    // "showing", "answering", "answered", "revealed".
-    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(ZudoVireView::AnswerState::Kind state READ state NOTIFY changed)
     // "neutral" while taking input, then "green", "red" or "orange".
     Q_PROPERTY(QString tint READ tint NOTIFY changed)
     Q_PROPERTY(ZudoVireView::WidgetLook* look READ look CONSTANT)
@@ -39,7 +38,7 @@ public:
     ~AnswerViewModel() override;
 
     QString widgetId() const;
-    QString state() const { return stateName(model_->state()); }
+    AnswerState::Kind state() const { return answerState(model_->state()); }
     QString tint() const { return tintName(tintOf(model_->state())); }
     WidgetLook* look() const { return look_; }
     void setLook(WidgetLook* look);

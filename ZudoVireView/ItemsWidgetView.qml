@@ -10,7 +10,7 @@ Item {
     id: root
     required property ItemsViewModel viewModel
     readonly property WidgetLook look: viewModel.look
-    readonly property bool done: viewModel.state === "answered" || viewModel.state === "revealed"
+    readonly property bool done: viewModel.state === AnswerState.Answered || viewModel.state === AnswerState.Revealed
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 320

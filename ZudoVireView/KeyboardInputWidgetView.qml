@@ -7,7 +7,7 @@ Item {
     id: root
     required property KeyboardInputViewModel viewModel
     readonly property WidgetLook look: viewModel.look
-    readonly property bool taking: viewModel.state === "showing" || viewModel.state === "answering"
+    readonly property bool taking: viewModel.state === AnswerState.Showing || viewModel.state === AnswerState.Answering
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -48,7 +48,7 @@ Item {
                 selectByMouse: true
                 clip: true
                 // A revealed answer is shown, not edited.
-                readOnly: root.viewModel.state === "revealed"
+                readOnly: root.viewModel.state === AnswerState.Revealed
                 inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
                                   | Qt.ImhNoAutoUppercase
                 EnterKey.type: Qt.EnterKeyDone

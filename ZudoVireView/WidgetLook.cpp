@@ -94,6 +94,20 @@ QString tintName(StateTint tint) {
     return QStringLiteral("neutral");
 }
 
+AnswerState::Kind answerState(const ScoredWidgetState& state) {
+    switch (state.kind()) {
+    case ScoredWidgetState::Case::showing:
+        return AnswerState::Showing;
+    case ScoredWidgetState::Case::answering:
+        return AnswerState::Answering;
+    case ScoredWidgetState::Case::answered:
+        return AnswerState::Answered;
+    case ScoredWidgetState::Case::revealed:
+        return AnswerState::Revealed;
+    }
+    return AnswerState::Showing;
+}
+
 QString stateName(const ScoredWidgetState& state) {
     switch (state.kind()) {
     case ScoredWidgetState::Case::showing:

@@ -93,7 +93,17 @@ private:
 
 // "neutral", "green", "red", "orange".
 QString tintName(StateTint tint);
-// "showing", "answering", "answered", "revealed": what QML bindings switch on.
+// "showing", "answering", "answered", "revealed": for messages and tests.
 QString stateName(const ScoredWidgetState& state);
+
+// What an answer widget is doing, as QML bindings switch on it: AnswerState.Revealed.
+namespace AnswerState {
+Q_NAMESPACE
+QML_ELEMENT
+enum Kind { Showing, Answering, Answered, Revealed };
+Q_ENUM_NS(Kind)
+} // namespace AnswerState
+
+AnswerState::Kind answerState(const ScoredWidgetState& state);
 
 } // namespace ZudoVireView
