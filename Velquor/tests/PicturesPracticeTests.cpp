@@ -344,6 +344,53 @@ private slots:
         }
         QCOMPARE(digits, 3);
     }
+
+    // Two pictures above three choices: on a phone the whole problem is on the screen, the card
+    // does not scroll, whether the pictures are bars or pizzas.
+    void compareFitsAPhoneScreen() {
+        Installation installation;
+        Screen screen(installation.context(),
+                      Route({}, {}, RouteScreen::practice,
+                            "Fraction.Pictures.compare with pictures"),
+                      390, 844, platform());
+        QVERIFY(screen.shown());
+        QTRY_VERIFY(controllerOf(screen));
+        auto* controller = controllerOf(screen);
+        settle(screen);
+        int pizzas = 0;
+        for (int i = 1; i <= 8; ++i) {
+            if (auto* container = screen.items("practiceContainer").value(0))
+                QMetaObject::invokeMethod(container, "finishFlip");
+            settle(screen);
+            QQuickItem* statement = controller->statementView();
+            QVERIFY(statement);
+            const auto pictures = descendants<ManipulativeWidgetItem>(statement);
+            QCOMPARE(pictures.size(), 2);
+            if (qobject_cast<FractionPizzaViewModel*>(pictures[0]->model()))
+                ++pizzas;
+            QQuickItem* scroller = statement->parentItem()->parentItem();
+            QVERIFY(scroller->property("contentY").isValid());
+            QVERIFY2(scroller->property("contentHeight").toDouble() <= scroller->height(),
+                     qPrintable(QStringLiteral("problem %1: %2 high on a card of %3")
+                                    .arg(i)
+                                    .arg(scroller->property("contentHeight").toDouble())
+                                    .arg(scroller->height())));
+            if (pizzas == 1 && qobject_cast<FractionPizzaViewModel*>(pictures[0]->model()))
+                screen.save(QStringLiteral("pictures-compare-pizzas-phone"));
+            const int shown = controller->problemCount();
+            answer(screen, *controller);
+            if (QTest::currentTestFailed())
+                return;
+            clock->advance(1000ms);
+            settle(screen);
+            if (i % 5 == 0) {
+                QTRY_VERIFY(!screen.items("continueButton").isEmpty());
+                tapItem(screen, screen.items("continueButton").value(0));
+            }
+            QTRY_VERIFY(controller->problemCount() > shown);
+        }
+        QVERIFY2(pizzas > 0, "no pizzas were compared");
+    }
 };
 
 QTEST_MAIN(PicturesPracticeTests)
