@@ -4,6 +4,9 @@
 #include "ui-kit/QPainterContext.h"
 #include "ui-kit/QtTextLayout.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include <mutex>
 #include <unordered_map>
 
@@ -26,3 +29,19 @@ void installEngineBackends() {
 }
 
 } // namespace AnimView
+
+namespace {
+
+// Any process that shows scenes installs them as soon as its GUI application exists, so no host
+// can forget it: the engine's own default is the placeholder layout of headless use, which
+// draws every character as a filled box (the number line's 0, 1 and 2 on the practice screen
+// of the tests and their pictures). This file is linked wherever a scene is drawn: every view
+// asks it for the scene's pictures.
+void installSceneBackends() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        AnimView::installEngineBackends();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installSceneBackends)

@@ -12,8 +12,8 @@ namespace AnimView {
 QImage sceneImage(const std::string& name);
 
 // Hands the engine what it waits for from Qt: the Qt text layout becomes the default of text
-// shapes (number-frame numbers, number-line labels) and of formulas' text. Call once at
-// start-up, after the application object exists.
+// shapes (number-frame numbers, number-line labels) and of formulas' text. Done by itself when
+// the GUI application is made; calling it again changes nothing.
 void installEngineBackends();
 
 } // namespace AnimView

@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <limits>
 
 namespace MathWidgetViews {
 
@@ -92,12 +93,17 @@ QQuickItem* wrongKind(const ZudoVire::WidgetNode& node, const WidgetContext& con
 }
 
 constexpr double maxFractionSceneWidth = 400;
+// A pizza only looked at (a problem may compare two above its choices, or ask for the fraction
+// shown above the keyboard) stands at most this high: the whole problem then fits a phone's
+// screen without scrolling. Pizzas a child taps keep their size.
+constexpr double maxShownPizzaHeight = 160;
 
 // The widget's QML layout (divisions row, scene area, underline) with the scene and, when
 // interactive, the gesture view placed in its scene area, whose height follows the content.
 QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
                          Anim::AnimGestureProps gestures, const FractionWidgetStyle& style,
-                         const WidgetContext& context) {
+                         const WidgetContext& context,
+                         double maxSceneHeight = std::numeric_limits<double>::infinity()) {
     auto registration = std::make_unique<WidgetRegistration>(
         context.store, model->widgetId(), model, model->isInteractive());
     auto* item = new ManipulativeWidgetItem(model, std::move(registration), context.parent);
@@ -120,12 +126,15 @@ QQuickItem* fractionView(std::shared_ptr<FractionWidgetViewModel> model,
         touch->setWorld(model->world());
         touch->setProps(gestures);
     }
-    const auto fit = [item, layout, scene, touch, model] {
+    const auto fit = [item, layout, scene, touch, model, maxSceneHeight] {
         const double width = item->width();
         // On a tablet the scene keeps a phone's size, centred, rather than a pizza a screen
-        // high.
-        const double w = std::min(width, maxFractionSceneWidth);
-        const double h = w * model->sceneHeightRatio();
+        // high; a scene that would stand taller than its cap narrows, keeping its proportions.
+        const double ratio = model->sceneHeightRatio();
+        double w = std::min(width, maxFractionSceneWidth);
+        if (ratio > 0 && w * ratio > maxSceneHeight)
+            w = maxSceneHeight / ratio;
+        const double h = w * ratio;
         layout->setWidth(width);
         layout->setProperty("sceneHeight", h);
         layout->setProperty("sceneX", (width - w) / 2);
@@ -162,9 +171,12 @@ QQuickItem* buildPizza(const ZudoVire::WidgetNode& node, const WidgetContext& co
     const auto* options = ZudoVire::optionsAs<ZudoVire::FractionPizzaWidgetOptions>(node);
     if (!options)
         return wrongKind(node, context);
-    return fractionView(std::make_shared<FractionPizzaViewModel>(node.id, *options),
-                        {false, false, false, false, true},
-                        MathWidgetThemeKey::get(context.parent).fractionPizza, context);
+    auto model = std::make_shared<FractionPizzaViewModel>(node.id, *options);
+    const double maxHeight = model->isInteractive() ? std::numeric_limits<double>::infinity()
+                                                    : maxShownPizzaHeight;
+    return fractionView(std::move(model), {false, false, false, false, true},
+                        MathWidgetThemeKey::get(context.parent).fractionPizza, context,
+                        maxHeight);
 }
 
 QQuickItem* buildNumLine(const ZudoVire::WidgetNode& node, const WidgetContext& context) {

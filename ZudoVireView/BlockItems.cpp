@@ -4,6 +4,7 @@
 #include "ZudoVireView/StatementStyle.h"
 #include "ZudoVireView/WidgetProvider.h"
 #include "ui-kit/AccessibleScope.h"
+#include "ui-kit/EmojiPictures.h"
 #include "ui-kit/MathRendering.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -35,6 +37,35 @@ namespace {
 
 constexpr int formulaObjectType = QTextFormat::UserObject + 1;
 constexpr int formulaIndexProperty = QTextFormat::UserProperty + 1;
+// A colour emoji stands in the text as an object drawn from its cached picture.
+constexpr int emojiObjectType = QTextFormat::UserObject + 2;
+constexpr int emojiTextProperty = QTextFormat::UserProperty + 2;
+
+// Text with each colour emoji as an object of its own, in the text's format.
+void insertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+    const QFont font = format.font();
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype plainStart = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = clusters.toNextBoundary();
+        if (end < 0)
+            end = text.size();
+        const QString cluster = text.sliced(start, end - start);
+        if (UiKit::emojiMetrics(cluster, font)) {
+            if (start > plainStart)
+                cursor.insertText(text.sliced(plainStart, start - plainStart), format);
+            QTextCharFormat emoji = format;
+            emoji.setObjectType(emojiObjectType);
+            emoji.setProperty(emojiTextProperty, cluster);
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter), emoji);
+            plainStart = end;
+        }
+        start = end;
+    }
+    if (text.size() > plainStart)
+        cursor.insertText(text.sliced(plainStart), format);
+}
 
 std::shared_ptr<const MathKit::ListDisplay> typeset(const std::string& latex, MathFontType font,
                                                     double size, MathKit::MathStyle style,
@@ -91,6 +122,16 @@ protected:
     void documentChanged(int, int, int) override {}
 
     void resizeInlineObject(QTextInlineObject item, int, const QTextFormat& format) override {
+        if (format.objectType() == emojiObjectType) {
+            const auto emoji = UiKit::emojiMetrics(format.stringProperty(emojiTextProperty),
+                                                   format.toCharFormat().font());
+            if (emoji) {
+                item.setWidth(emoji->width);
+                item.setAscent(emoji->ascent);
+                item.setDescent(emoji->descent);
+            }
+            return;
+        }
         const InlineFormula* formula = formulaOf(format);
         if (!formula)
             return;
@@ -101,6 +142,11 @@ protected:
     void positionInlineObject(QTextInlineObject, int, const QTextFormat&) override {}
     void drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int,
                           const QTextFormat& format) override {
+        if (format.objectType() == emojiObjectType) {
+            UiKit::drawEmoji(*painter, format.stringProperty(emojiTextProperty),
+                             format.toCharFormat().font(), rect.topLeft());
+            return;
+        }
         const InlineFormula* formula = formulaOf(format);
         if (!formula)
             return;
@@ -135,7 +181,7 @@ ParagraphItem::ParagraphItem(const std::vector<InlineRun>& runs, double lineSpac
         const InlineRun& run = runs[i];
         QTextCharFormat format = charFormat(run.style, appearance);
         if (run.kind == InlineRun::Kind::text) {
-            cursor.insertText(qtText(run.content, i == 0, i + 1 == runs.size()), format);
+            insertText(cursor, qtText(run.content, i == 0, i + 1 == runs.size()), format);
             continue;
         }
         // Formulas take the colour of the text they stand in.
@@ -270,6 +316,8 @@ std::vector<ParagraphItem::FormulaPlacement> ParagraphItem::formulaPlacements() 
             // The format of a character is the cursor's just after it.
             QTextCursor cursor(const_cast<QTextDocument*>(&document_));
             cursor.setPosition(pos + 1);
+            if (cursor.charFormat().objectType() != formulaObjectType)
+                continue;
             const int index = cursor.charFormat().intProperty(formulaIndexProperty);
             if (index < 0 || std::size_t(index) >= mathLayout_->formulas.size())
                 continue;

@@ -296,7 +296,19 @@ Item {
         property point last
         onPressed: (points) => { last = Qt.point(points[0].x, points[0].y); root.viewModel.dragChanged(last.x, last.y) }
         onUpdated: (points) => { last = Qt.point(points[0].x, points[0].y); root.viewModel.dragChanged(last.x, last.y) }
-        onReleased: (points) => root.viewModel.dragEnded(points[0].x, points[0].y)
+        // Touch moves reach the area once per frame, so a quick finger's last move may come with
+        // its release, before the gap it moved has been laid out and reported: the drop would be
+        // judged on the old frames and land beside its place. The gap follows the last point and
+        // its frames are reported now, then the item is put down.
+        onReleased: (points) => {
+            const x = points[0].x
+            const y = points[0].y
+            for (let round = 0; round < 2; ++round) {
+                root.viewModel.dragChanged(x, y)
+                root.reportAll()
+            }
+            root.viewModel.dragEnded(x, y)
+        }
         onCanceled: root.viewModel.dragEnded(last.x, last.y)
         // A drag that picked up an item keeps it, even when the card around scrolls (a tall
         // statement, a tablet's larger tiles): the card would otherwise take the gesture past

@@ -2,8 +2,12 @@
 // generates the next problem of the variation, builds its card and statement with their widgets,
 // and the window's render loop paints the frame offscreen. The summary gives the median and the
 // slowest variation.
+// The fraction pictures get a summary of their own, and each is then left on screen: a still
+// picture must cost no frames once its scene has rested.
 // Then the resident memory after 500 problems of one run against after 50: a card that leaked
 // per problem would show here.
+#include "AnimView/AnimViewItem.h"
+#include "AnimView/EngineBackends.h"
 #include "ProblemView/InteractionComponent.h"
 #include "bench/BenchSupport.h"
 #include "Velquor/catalog/Catalog.h"
@@ -12,9 +16,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -98,6 +104,38 @@ void nextProblem(benchmark::State& state, const Common::ProblemVariation* variat
     }
 }
 
+// Runs the event loop as the app's would for `ms` milliseconds: timers, frame clocks and the
+// window's update requests all fire.
+void runEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A picture left on screen: after its scene has rested (a hint flash or the card's first frames
+// may move it at first), the frames the window paints in the next second, and the scenes whose
+// frame clock still runs. Goal: none of either. A math field's blinking caret paints frames of
+// its own, without any scene.
+void stillPicture(benchmark::State& state, const Common::ProblemVariation* variation) {
+    Stage& s = stage();
+    for (auto _ : state) {
+        s.showNext(*variation);
+        runEventLoop(1500);
+        const int before = s.frames;
+        runEventLoop(1000);
+        const int painted = s.frames - before;
+        const auto scenes = s.cardArea->findChildren<AnimView::AnimViewItem*>();
+        const auto running = std::count_if(scenes.begin(), scenes.end(),
+                                           [](const auto* scene) { return scene->isRunning(); });
+        state.counters["framesPerSecond"] = double(painted);
+        state.counters["scenesRunning"] = double(running);
+        std::printf("still picture %s: %d frames in 1 s, %lld of %lld scenes running (goal 0)\n",
+                    variation->key().c_str(), painted, static_cast<long long>(running),
+                    static_cast<long long>(scenes.size()));
+    }
+}
+
+constexpr const char* picturesPrefix = "NextProblem/Fraction.Pictures.";
 
 // One long run of a variation: the memory after 500 problems against after 50.
 void longRun(benchmark::State& state, const Common::ProblemVariation* variation) {
@@ -122,11 +160,19 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    // Scene text (number-line labels) laid out by Qt, as in the app.
+    AnimView::installEngineBackends();
     const auto variations = problemVariations();
     for (const auto* variation : variations)
         benchmark::RegisterBenchmark(("NextProblem/" + variation->key()).c_str(), nextProblem,
                                      variation)
             ->Unit(benchmark::kMillisecond);
+    for (const auto* variation : variations)
+        if (("NextProblem/" + variation->key()).rfind(picturesPrefix, 0) == 0)
+            benchmark::RegisterBenchmark(("StillPicture/" + variation->key()).c_str(),
+                                         stillPicture, variation)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     // Two long runs: the catalog's first variation and one from its middle.
     for (const auto* variation : {variations.front(), variations[variations.size() / 2]})
         benchmark::RegisterBenchmark(("LongRun/" + variation->key()).c_str(), longRun, variation)
@@ -143,6 +189,14 @@ int main(int argc, char** argv) {
                     "%.2f ms %s\n",
                     times.size(), times[times.size() / 2].first, times.back().first,
                     times.back().second.c_str());
+        std::vector<std::pair<double, std::string>> pictures;
+        std::copy_if(times.begin(), times.end(), std::back_inserter(pictures),
+                     [](const auto& t) { return t.second.rfind(picturesPrefix, 0) == 0; });
+        if (!pictures.empty())
+            std::printf("next problem painted over %zu fraction pictures: median %.2f ms (goal "
+                        "8), slowest %.2f ms %s\n",
+                        pictures.size(), pictures[pictures.size() / 2].first,
+                        pictures.back().first, pictures.back().second.c_str());
     }
     benchmark::Shutdown();
     return 0;

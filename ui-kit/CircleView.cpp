@@ -4,6 +4,7 @@
 #include "geometry/Color.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace UiKit {
 
@@ -52,13 +53,21 @@ void CircleView::paint(QPainter* painter) {
     const QRectF bounds(0, 0, width(), height());
     // An inset larger than half the item leaves an empty rectangle: nothing is drawn for it.
     const QRectF ring = bounds.adjusted(inset_, inset_, -inset_, -inset_);
-    if (ring.width() > 0 && ring.height() > 0) {
-        painter->setBrush(borderColor_);
-        painter->drawEllipse(ring);
-    }
     const qreal disc = inset_ + border_;
     const QRectF inner = bounds.adjusted(disc, disc, -disc, -disc);
-    if (inner.width() > 0 && inner.height() > 0) {
+    const bool hasInner = inner.width() > 0 && inner.height() > 0;
+    if (ring.width() > 0 && ring.height() > 0) {
+        // Only the ring itself: a transparent fill leaves the circle hollow, not a disc in the
+        // border colour.
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(ring);
+        if (hasInner)
+            path.addEllipse(inner);
+        painter->setBrush(borderColor_);
+        painter->drawPath(path);
+    }
+    if (hasInner) {
         painter->setBrush(fillColor_);
         painter->drawEllipse(inner);
     }

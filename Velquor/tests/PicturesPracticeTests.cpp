@@ -5,6 +5,8 @@
 
 #include "ScreenSupport.h"
 
+#include "Anim/NumberLineShape.h"
+#include "Anim/TextShape.h"
 #include "AnimView/AnimGestureViewItem.h"
 #include "MathGenerator/FractionPictureReadGenerator.h"
 #include "MathWidgetViews/FractionWidgetViewModels.h"
@@ -13,6 +15,7 @@
 #include "ZudoVire/Node.h"
 #include "ZudoVire/WidgetKinds.h"
 #include "ui-kit/MathField.h"
+#include "ui-kit/QtTextLayout.h"
 #include "ui-kit/Theme.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -285,6 +288,108 @@ private slots:
         }
         QCOMPARE(installation.context()->problemLevels().level(key.toStdString()),
                  std::optional<std::string>("silver"));
+    }
+
+    // The whole numbers under the line are digits on the learner's screen: laid out by Qt, and
+    // drawn as glyphs, not as the filled boxes of the placeholder layout.
+    void wholeNumbersUnderTheLineAreDigits() {
+        Installation installation;
+        Screen screen(installation.context(),
+                      Route({}, {}, RouteScreen::practice,
+                            "Fraction.Pictures.on the number line, 0 to 2"),
+                      390, 844, platform());
+        QVERIFY(screen.shown());
+        QTRY_VERIFY(controllerOf(screen));
+        auto* controller = controllerOf(screen);
+        if (auto* container = screen.items("practiceContainer").value(0))
+            QMetaObject::invokeMethod(container, "finishFlip");
+        settle(screen);
+        // The labels are placed as the scene advances, on its own 30 fps timeline.
+        QTest::qWait(200);
+        auto* item = descendants<ManipulativeWidgetItem>(controller->statementView()).value(0);
+        QVERIFY(item);
+        auto* line = qobject_cast<FractionNumLineViewModel*>(item->model());
+        QVERIFY(line);
+        const QImage window = screen.window->grabWindow();
+        screen.save(QStringLiteral("pictures-number-line-labels"));
+        int digits = 0;
+        for (const auto& label : line->shape()->numLine()->bottomLabels()) {
+            const auto text = std::dynamic_pointer_cast<Anim::TextShape>(label);
+            if (!text)
+                continue;
+            QVERIFY(dynamic_cast<const UiKit::QtTextLine*>(text->ctLine().get()));
+            const Geometry::Rect box = text->boundingBox();
+            const Geometry::Affine& toWorld = text->worldTransform().affine();
+            const QRect onCard =
+                QRect(onScreen(item, *line->world(), toWorld.apply(Geometry::Point{box.x0, box.y0})),
+                      onScreen(item, *line->world(), toWorld.apply(Geometry::Point{box.x1, box.y1})))
+                    .normalized();
+            QVERIFY2(onCard.width() >= 4 && onCard.height() >= 8,
+                     qPrintable(QStringLiteral("label box %1x%2")
+                                    .arg(onCard.width())
+                                    .arg(onCard.height())));
+            int ink = 0;
+            int all = 0;
+            for (int y = onCard.top() + 1; y < onCard.bottom(); ++y)
+                for (int x = onCard.left() + 1; x < onCard.right(); ++x, ++all)
+                    if (window.pixelColor(x, y).lightness() < 128)
+                        ++ink;
+            // A digit's strokes cover a part of its box; a box covers all of it.
+            QVERIFY2(ink > 0 && ink < all * 6 / 10,
+                     qPrintable(QStringLiteral("'%1': %2 of %3 pixels dark")
+                                    .arg(QString::fromStdString(text->attributedText().string()))
+                                    .arg(ink)
+                                    .arg(all)));
+            ++digits;
+        }
+        QCOMPARE(digits, 3);
+    }
+
+    // Two pictures above three choices: on a phone the whole problem is on the screen, the card
+    // does not scroll, whether the pictures are bars or pizzas.
+    void compareFitsAPhoneScreen() {
+        Installation installation;
+        Screen screen(installation.context(),
+                      Route({}, {}, RouteScreen::practice,
+                            "Fraction.Pictures.compare with pictures"),
+                      390, 844, platform());
+        QVERIFY(screen.shown());
+        QTRY_VERIFY(controllerOf(screen));
+        auto* controller = controllerOf(screen);
+        settle(screen);
+        int pizzas = 0;
+        for (int i = 1; i <= 8; ++i) {
+            if (auto* container = screen.items("practiceContainer").value(0))
+                QMetaObject::invokeMethod(container, "finishFlip");
+            settle(screen);
+            QQuickItem* statement = controller->statementView();
+            QVERIFY(statement);
+            const auto pictures = descendants<ManipulativeWidgetItem>(statement);
+            QCOMPARE(pictures.size(), 2);
+            if (qobject_cast<FractionPizzaViewModel*>(pictures[0]->model()))
+                ++pizzas;
+            QQuickItem* scroller = statement->parentItem()->parentItem();
+            QVERIFY(scroller->property("contentY").isValid());
+            QVERIFY2(scroller->property("contentHeight").toDouble() <= scroller->height(),
+                     qPrintable(QStringLiteral("problem %1: %2 high on a card of %3")
+                                    .arg(i)
+                                    .arg(scroller->property("contentHeight").toDouble())
+                                    .arg(scroller->height())));
+            if (pizzas == 1 && qobject_cast<FractionPizzaViewModel*>(pictures[0]->model()))
+                screen.save(QStringLiteral("pictures-compare-pizzas-phone"));
+            const int shown = controller->problemCount();
+            answer(screen, *controller);
+            if (QTest::currentTestFailed())
+                return;
+            clock->advance(1000ms);
+            settle(screen);
+            if (i % 5 == 0) {
+                QTRY_VERIFY(!screen.items("continueButton").isEmpty());
+                tapItem(screen, screen.items("continueButton").value(0));
+            }
+            QTRY_VERIFY(controller->problemCount() > shown);
+        }
+        QVERIFY2(pizzas > 0, "no pizzas were compared");
     }
 };
 

@@ -410,9 +410,6 @@ private slots:
                                         std::pair{frames, 5}, std::pair{choices, 5}})
             for (const Hands hands : {Hands::mouse, Hands::touch})
                 for (const QSize size : {phone, tablet})
-                    // Known and open: on a tablet the matcher's card scrolls, and a touch drag
-                    // on it is taken by the card before the widget keeps it.
-                    if (!(key == matching && hands == Hands::touch && size == tablet))
                     QTest::addRow("%s %s %dx%d", qPrintable(key), name(hands), size.width(),
                                   size.height())
                         << key << int(hands) << size << seed;

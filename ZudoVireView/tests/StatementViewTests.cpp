@@ -3,13 +3,16 @@
 // rebuilding everything.
 
 #include "ZudoVire/WidgetOptions.h"
+#include "ZudoVireView/StatementStyle.h"
 #include "ZudoVireView/StatementView.h"
 #include "ZudoVireView/WidgetProvider.h"
 #include "ZudoVireView/rules/WidgetsStore.h"
+#include "ui-kit/EmojiPictures.h"
 #include "ui-kit/Theme.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -170,6 +173,56 @@ private slots:
         QVERIFY(placements[0].box.right() <= 120.5);
         QVERIFY(std::find(baselines.begin(), baselines.end(), placements[0].lineBaseline) !=
                 baselines.end());
+    }
+
+    // Emoji stand in the line as Qt would set them, are drawn in colour, and are drawn from
+    // pictures made once: a second card with the same emoji makes none.
+    void emojiAreSetAsTextAndDrawnFromPicturesMadeOnce() {
+        const std::string text = "Count 🍎🍎🍎 and ⚽ then $x$";
+        const auto paint = [](ParagraphItem& paragraph) {
+            QImage image(int(std::ceil(paragraph.width())), int(std::ceil(paragraph.height())),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paragraph.paint(&painter);
+            return image;
+        };
+        const auto first = viewOf(text, 24, 1000);
+        auto* paragraph = qobject_cast<ParagraphItem*>(first->blocks().blocks[0]);
+        QVERIFY(paragraph);
+        QCOMPARE(paragraph->formulaPlacements().size(), std::size_t(1));
+        QVERIFY(paragraph->issues().isEmpty());
+        const QImage image = paint(*paragraph);
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 200 && c.saturation() > 100)
+                    ++coloured;
+            }
+        QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
+
+        // The emoji take the room Qt's own layout gives them.
+        TextStyle style;
+        style.fontSize = 24;
+        const QFont font = qtFont(style);
+        QTextLayout plain(QStringLiteral("Count 🍎🍎🍎 and ⚽ then "), font);
+        plain.beginLayout();
+        plain.createLine();
+        plain.endLayout();
+        QVERIFY(UiKit::emojiMetrics(QStringLiteral("⚽"), font));
+        QVERIFY(!UiKit::emojiMetrics(QStringLiteral("a"), font));
+        const double formula = paragraph->formulaPlacements()[0].box.left();
+        QVERIFY2(std::abs(formula - plain.lineAt(0).naturalTextWidth()) < 1,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(formula)
+                                .arg(plain.lineAt(0).naturalTextWidth())));
+
+        const int made = UiKit::emojiPicturesMade();
+        const auto second = viewOf(text, 24, 1000);
+        const QImage again = paint(*qobject_cast<ParagraphItem*>(second->blocks().blocks[0]));
+        QCOMPARE(UiKit::emojiPicturesMade(), made);
+        QCOMPARE(again, image);
     }
 
     void badLatexIsAnIssue() {

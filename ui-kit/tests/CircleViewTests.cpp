@@ -39,11 +39,13 @@ private slots:
         QTest::addColumn<qreal>("inset");
         QTest::addColumn<int>("firstRing");   // first x in the border colour, -1 for none
         QTest::addColumn<int>("firstDisc");   // first x in the fill colour, -1 for none
-        QTest::newRow("defaults") << 2.0 << 1.0 << 1 << 3;
-        QTest::newRow("wide ring") << 10.0 << 5.0 << 5 << 15;
-        QTest::newRow("no ring") << 0.0 << 1.0 << -1 << 1;
-        QTest::newRow("ring fills it") << 60.0 << 1.0 << 1 << -1;
-        QTest::newRow("inset past the middle") << 2.0 << 60.0 << -1 << -1;
+        QTest::addColumn<bool>("hollow");     // a transparent fill
+        QTest::newRow("defaults") << 2.0 << 1.0 << 1 << 3 << false;
+        QTest::newRow("wide ring") << 10.0 << 5.0 << 5 << 15 << false;
+        QTest::newRow("no ring") << 0.0 << 1.0 << -1 << 1 << false;
+        QTest::newRow("ring fills it") << 60.0 << 1.0 << 1 << -1 << false;
+        QTest::newRow("inset past the middle") << 2.0 << 60.0 << -1 << -1 << false;
+        QTest::newRow("hollow") << 10.0 << 5.0 << 5 << -1 << true;
     }
 
     void drawsARingAroundADisc() {
@@ -51,11 +53,12 @@ private slots:
         QFETCH(qreal, inset);
         QFETCH(int, firstRing);
         QFETCH(int, firstDisc);
+        QFETCH(bool, hollow);
         CircleView circle;
         circle.setBorder(border);
         circle.setInset(inset);
         circle.setBorderColor(Qt::blue);
-        circle.setFillColor(Qt::red);
+        circle.setFillColor(hollow ? QColor(Qt::transparent) : QColor(Qt::red));
         const QImage image = paint(circle, 100);
 
         const int y = 50;
@@ -74,6 +77,9 @@ private slots:
                  qPrintable(QString::number(ring)));
         QVERIFY2(firstDisc < 0 ? disc < 0 : std::abs(disc - firstDisc) <= 1,
                  qPrintable(QString::number(disc)));
+        // Inside a hollow ring nothing is drawn.
+        if (hollow)
+            QCOMPARE(at(50).alpha(), 0);
         // Corners stay clear: it is an oval, not a square.
         QCOMPARE(image.pixelColor(3, 3).alpha(), 0);
     }
