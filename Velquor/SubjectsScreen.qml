@@ -16,6 +16,8 @@ Rectangle {
 
     signal chapterChosen(string subject, string chapter)
     signal infoWanted()
+    // The progress report, behind the parent gate.
+    signal reportWanted()
 
     function comeIntoView() {
         app.subjects.refresh()
@@ -75,6 +77,13 @@ Rectangle {
                 glyph: "iosPeopleOutline"
                 label: "Switch learner"
                 onClicked: screen.app.learners.switchLearner()
+            },
+            BarButton {
+                objectName: "reportButton"
+                glyph: "statsBars"
+                label: "Progress report"
+                Accessible.description: "For grown-ups"
+                onClicked: screen.reportWanted()
             },
             BarButton {
                 objectName: "infoButton"
