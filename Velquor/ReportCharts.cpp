@@ -29,7 +29,8 @@ double niceCeiling(double maximum) {
     if (!(maximum > 0))
         return 1;
     const double power = std::pow(10.0, std::floor(std::log10(maximum)));
-    for (double step : {1.0, 2.0, 5.0, 10.0})
+    // Steps whose halves stay whole from 2 up, so counts never get a scale line at 2.5.
+    for (double step : {1.0, 2.0, 4.0, 6.0, 8.0, 10.0})
         if (step * power >= maximum - 1e-9)
             return step * power;
     return 10 * power;
@@ -44,8 +45,10 @@ void paintBarChart(QPainter& painter, const QRectF& area, const QList<double>& v
     const QFontMetricsF metrics(font);
     const double top = values.isEmpty() ? 1 : niceCeiling(*std::max_element(values.begin(),
                                                                             values.end()));
-    const double scaleWidth = std::max(metrics.horizontalAdvance(scaleText(top)),
-                                       metrics.horizontalAdvance(QStringLiteral("0"))) + 6;
+    double scaleWidth = 0;
+    for (double fraction : {0.0, 0.5, 1.0})
+        scaleWidth = std::max(scaleWidth, metrics.horizontalAdvance(scaleText(top * fraction)));
+    scaleWidth += 6;
     const QRectF plot(area.left() + scaleWidth, area.top() + metrics.height() / 2,
                       std::max(1.0, area.width() - scaleWidth),
                       std::max(1.0, area.height() - metrics.height() * 2 - 4));
@@ -115,8 +118,12 @@ void paintStepChart(QPainter& painter, const QRectF& area, const QList<double>& 
     const QFont font = chartFont(style);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const double top = niceCeiling(static_cast<double>(positions.size()));
-    const double scaleWidth = metrics.horizontalAdvance(scaleText(top)) + 6;
+    // Counts are whole: the scale's top is even so its middle line is whole too.
+    const double top = std::max(2.0, niceCeiling(static_cast<double>(positions.size())));
+    double scaleWidth = 0;
+    for (double fraction : {0.0, 0.5, 1.0})
+        scaleWidth = std::max(scaleWidth, metrics.horizontalAdvance(scaleText(top * fraction)));
+    scaleWidth += 6;
     const double dot = std::max(6.0, style.fontPixelSize * 0.7);
     const QRectF plot(area.left() + scaleWidth + dot / 2, area.top() + metrics.height() / 2,
                       std::max(1.0, area.width() - scaleWidth - dot),

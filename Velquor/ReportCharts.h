@@ -31,7 +31,7 @@ void paintStepChart(QPainter& painter, const QRectF& area, const QList<double>& 
                     const QList<QColor>& dotColors, const QStringList& edgeLabels,
                     const ChartStyle& style);
 
-// The largest value of a scale that holds `maximum`: 1, 2, 5 or 10 times a power of ten.
+// The top of a scale that holds `maximum`: 1, 2, 4, 6, 8 or 10 times a power of ten.
 double niceCeiling(double maximum);
 
 // A chart of the report on screen, drawn with our painter. Screen readers read the figures from

@@ -117,6 +117,18 @@ ReportFigures reportFigures(Data::LearnerReport report, Data::LocalTime now,
     return figures;
 }
 
+QString troubleText(const Data::PracticeNeed& need) {
+    QStringList trouble;
+    if (need.mistakes > 0)
+        trouble << plural(need.mistakes, QStringLiteral("mistake"), QStringLiteral("mistakes"));
+    if (need.reveals > 0)
+        trouble << plural(need.reveals, QStringLiteral("answer shown"),
+                          QStringLiteral("answers shown"));
+    return QStringLiteral("%1 in %2")
+        .arg(trouble.join(QStringLiteral(" and ")),
+             plural(need.attempts, QStringLiteral("problem"), QStringLiteral("problems")));
+}
+
 QString periodSummary(const ReportFigures& figures) {
     return QStringLiteral("Last %1 days: %2 and %3 minutes, on %4.")
         .arg(Data::Report::reportDays)
@@ -258,12 +270,6 @@ QVariantList ReportController::needsPractice() const {
     for (std::size_t i = 0; i < needs.size(); ++i) {
         const auto& need = needs[i];
         const QString title = figures_.needTitles.value(static_cast<qsizetype>(i));
-        QStringList trouble;
-        if (need.mistakes > 0)
-            trouble << plural(need.mistakes, QStringLiteral("mistake"), QStringLiteral("mistakes"));
-        if (need.reveals > 0)
-            trouble << plural(need.reveals, QStringLiteral("answer shown"),
-                              QStringLiteral("answers shown"));
         list << QVariantMap{
             {QStringLiteral("key"), qs(need.variationKey)},
             {QStringLiteral("title"), title},
@@ -273,11 +279,8 @@ QVariantList ReportController::needsPractice() const {
             {QStringLiteral("mistakes"), static_cast<qint64>(need.mistakes)},
             {QStringLiteral("reveals"), static_cast<qint64>(need.reveals)},
             {QStringLiteral("text"),
-             QStringLiteral("%1, %2: %3: %4 in %5")
-                 .arg(qs(need.subject), qs(need.chapter), title,
-                      trouble.join(QStringLiteral(" and ")),
-                      plural(need.attempts, QStringLiteral("problem"),
-                             QStringLiteral("problems")))}};
+             QStringLiteral("%1, %2: %3: %4")
+                 .arg(qs(need.subject), qs(need.chapter), title, troubleText(need))}};
     }
     return list;
 }

@@ -56,6 +56,8 @@ QString minutesText(std::int64_t ms);
 QString variationTitle(const Common::AllSubjectVariations& catalog, const std::string& key);
 // One sentence: what the learner did in the report's days.
 QString periodSummary(const ReportFigures& figures);
+// What went wrong in a variation: "1 mistake and 2 answers shown in 5 problems".
+QString troubleText(const Data::PracticeNeed& need);
 // What the right answer of a problem is, in one line of plain text.
 QString rightAnswerText(const MathGenerator::Problem& problem);
 

@@ -216,11 +216,8 @@ ReportPdfResult write(const ReportFigures& figures, QPdfWriter& writer, Workshee
             ry += text(painter, QRectF(x, ry, half, 40),
                        QStringLiteral("%1 · %2: %3")
                            .arg(QString::fromStdString(need.chapter),
-                                figures.needTitles.value(static_cast<qsizetype>(i)))
-                           .arg(QStringLiteral("%1 mistakes, %2 shown in %3")
-                                    .arg(need.mistakes)
-                                    .arg(need.reveals)
-                                    .arg(need.attempts)),
+                                figures.needTitles.value(static_cast<qsizetype>(i)),
+                                troubleText(need)),
                        10);
             ry += 2;
         }
@@ -249,6 +246,7 @@ ReportPdfResult write(const ReportFigures& figures, QPdfWriter& writer, Workshee
         if (entry.problem) {
             parts.push_back(builder.statement(entry.problem->statement(), 0,
                                               statementSize * entry.problem->fontSize() / 20));
+            parts.push_back(builder.text("Right answer:", true, 0.85));
             parts.push_back(builder.answers(Worksheet::answersOf(entry.problem->statement())));
         } else {
             parts.push_back(builder.text(entry.mistake.statement));

@@ -107,7 +107,7 @@ Fixture writeFixture(const std::shared_ptr<Data::ObjectStore>& store) {
 // The gate's question as a grown-up answers it: the number in digits.
 QString gateAnswer(const QString& prompt) {
     for (int n = 0; n <= 99; ++n)
-        if (prompt.endsWith(QString::fromStdString(numberInWords(n))))
+        if (prompt.endsWith(QLatin1Char(' ') + QString::fromStdString(numberInWords(n))))
             return QString::number(n);
     return QStringLiteral("?");
 }
@@ -257,7 +257,9 @@ private slots:
         QVERIFY(screen.items("reportScreen").isEmpty());
 
         screen.click(screen.items("gateAnswer").value(0));
-        typeKeys(screen.window, gateAnswer(learners->gatePrompt()));
+        const QString right = gateAnswer(learners->gatePrompt());
+        typeKeys(screen.window, right);
+        QCOMPARE(text(screen.items("gateAnswer").value(0)), right);
         QTest::keyClick(screen.window, Qt::Key_Return);
         waitForScreen(screen, QStringLiteral("reportScreen"));
         QVERIFY(learners->gateOpen());
