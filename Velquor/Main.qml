@@ -448,12 +448,18 @@ Window {
             openVideo(app.initialVideoKey, T.StackView.Immediate)
             break
         case "report":
+            // A grown-up's screen named on the command line is not covered by the chooser.
+            grownUps = true
             openReport(0, T.StackView.Immediate)
             break
         case "class":
+            // A grown-up's screen named on the command line is not covered by the chooser.
+            grownUps = true
             openClassView(T.StackView.Immediate)
             break
         case "learners":
+            // A grown-up's screen named on the command line is not covered by the chooser.
+            grownUps = true
             openLearners(T.StackView.Immediate)
             break
         case "practice":

@@ -278,6 +278,7 @@ QVariantList ReportController::needsPractice() const {
             {QStringLiteral("attempts"), static_cast<qint64>(need.attempts)},
             {QStringLiteral("mistakes"), static_cast<qint64>(need.mistakes)},
             {QStringLiteral("reveals"), static_cast<qint64>(need.reveals)},
+            {QStringLiteral("trouble"), troubleText(need)},
             {QStringLiteral("text"),
              QStringLiteral("%1, %2: %3: %4")
                  .arg(qs(need.subject), qs(need.chapter), title, troubleText(need))}};

@@ -298,9 +298,7 @@ Rectangle {
                                 width: parent.width
                                 wrapMode: Text.Wrap
                                 text: need.modelData.subject + " · " + need.modelData.chapter
-                                      + " · " + need.modelData.mistakes + " mistakes, "
-                                      + need.modelData.reveals + " shown, in "
-                                      + need.modelData.attempts + " problems"
+                                      + " · " + need.modelData.trouble
                                 color: Theme.secondaryText
                                 font.pixelSize: 13 * Theme.fontScale
                             }
@@ -405,6 +403,7 @@ Rectangle {
                                         visible: mistake.modelData.answerLatex !== ""
                                         anchors.verticalCenter: parent.verticalCenter
                                         latex: mistake.modelData.answerLatex
+                                        color: Theme.label
                                         fontSize: 18 * Theme.fontScale
                                         mode: MathLabel.Text
                                         Accessible.name: spokenText

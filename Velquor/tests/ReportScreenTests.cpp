@@ -242,9 +242,12 @@ private slots:
         QVERIFY(screen.shown());
         waitForScreen(screen, QStringLiteral("subjectsScreen"));
         auto* learners = screen.controller.learners();
+        screen.save(QStringLiteral("subjects-with-report-button"));
 
         screen.click(screen.items("reportButton").value(0));
         QTRY_VERIFY(!screen.items("parentGate").isEmpty());
+        settle(screen);
+        screen.save(QStringLiteral("parent-gate"));
         QVERIFY(screen.items("reportScreen").isEmpty());
         // A wrong answer keeps the gate shut and asks another question.
         const QString first = learners->gatePrompt();
