@@ -78,8 +78,13 @@ Rectangle {
                 label: "Switch learner"
                 onClicked: screen.app.learners.switchLearner()
             },
+            // With several learners the chooser leads grown-ups to the reports; the bar keeps room
+            // for the tally.
             BarButton {
                 objectName: "reportButton"
+                visible: screen.app.learners.learners.length < 2
+                activeFocusOnTab: visible
+                Accessible.ignored: !visible
                 glyph: "statsBars"
                 label: "Progress report"
                 Accessible.description: "For grown-ups"

@@ -237,18 +237,41 @@ private slots:
         screen.save(QStringLiteral("report-tablet-dark"));
     }
 
-    void gateStandsBeforeTheReportAndRemovingAsksTwice() {
+    void reportButtonOpensOnlyThroughTheGate() {
+        // One learner: the report is a button of the subjects bar, behind the gate.
+        Data::LearnerRepository(context->objectStore()).remove(fixture.ben);
+        Data::LearnerRepository(context->objectStore()).remove(fixture.cleo);
+        {
+            Screen screen(context, Route{}, 390, 844, platform());
+            QVERIFY(screen.items("switchLearnerButton").isEmpty());
+            QVERIFY(screen.shown());
+            waitForScreen(screen, QStringLiteral("subjectsScreen"));
+            screen.save(QStringLiteral("subjects-with-report-button"));
+            screen.click(screen.items("reportButton").value(0));
+            QTRY_VERIFY(!screen.items("parentGate").isEmpty());
+            QVERIFY(screen.items("reportScreen").isEmpty());
+            screen.click(screen.items("gateAnswer").value(0));
+            typeKeys(screen.window, gateAnswer(screen.controller.learners()->gatePrompt()));
+            QTest::keyClick(screen.window, Qt::Key_Return);
+            waitForScreen(screen, QStringLiteral("reportScreen"));
+            QVERIFY(screen.controller.learners()->gateOpen());
+        }
+    }
+
+    void chooserLeadsGrownUpsThroughTheGateAndRemovingAsksTwice() {
         Screen screen(context, Route{}, 390, 844, platform());
         QVERIFY(screen.shown());
         waitForScreen(screen, QStringLiteral("subjectsScreen"));
         auto* learners = screen.controller.learners();
-        screen.save(QStringLiteral("subjects-with-report-button"));
-
-        screen.click(screen.items("reportButton").value(0));
+        // With three learners the bar switches learner; the chooser has the grown-ups' way in.
+        QVERIFY(screen.items("reportButton").isEmpty());
+        screen.click(screen.items("switchLearnerButton").value(0));
+        QTRY_VERIFY(!screen.items("grownUpsButton").isEmpty());
+        screen.click(screen.items("grownUpsButton").value(0));
         QTRY_VERIFY(!screen.items("parentGate").isEmpty());
         settle(screen);
         screen.save(QStringLiteral("parent-gate"));
-        QVERIFY(screen.items("reportScreen").isEmpty());
+
         // A wrong answer keeps the gate shut and asks another question.
         const QString first = learners->gatePrompt();
         screen.click(screen.items("gateAnswer").value(0));
@@ -256,21 +279,21 @@ private slots:
         screen.click(screen.items("gateOpen").value(0));
         settle(screen);
         QVERIFY(!learners->gateOpen());
-        QVERIFY(!text(screen.items("gateProblem").value(0)).isEmpty());
-        QVERIFY(screen.items("reportScreen").isEmpty());
+        QCOMPARE(text(screen.items("gateProblem").value(0)),
+                 QStringLiteral("That is not it. Try this one."));
+        QVERIFY(screen.items("manageLearnersScreen").isEmpty());
 
         screen.click(screen.items("gateAnswer").value(0));
         const QString right = gateAnswer(learners->gatePrompt());
         typeKeys(screen.window, right);
         QCOMPARE(text(screen.items("gateAnswer").value(0)), right);
         QTest::keyClick(screen.window, Qt::Key_Return);
-        waitForScreen(screen, QStringLiteral("reportScreen"));
+        waitForScreen(screen, QStringLiteral("manageLearnersScreen"));
         QVERIFY(learners->gateOpen());
         QVERIFY(screen.items("parentGate").isEmpty());
+        QVERIFY(screen.items("learnerChooser").isEmpty());
 
-        // The learners, from the report's bar; removing Ben asks twice.
-        screen.click(screen.items("manageLearnersButton").value(0));
-        waitForScreen(screen, QStringLiteral("manageLearnersScreen"));
+        // Removing Ben asks twice and says what will be lost.
         QCOMPARE(screen.items(QStringLiteral("learnerRow:")).size(), 3);
         screen.click(screen.items("remove:Ben").value(0));
         settle(screen);
@@ -282,6 +305,7 @@ private slots:
         settle(screen);
         QVERIFY(!screen.items("removeConfirm").isEmpty());
         QCOMPARE(Data::LearnerRepository(context->objectStore()).all().size(), 3u);
+        screen.save(QStringLiteral("learners-remove-second"));
         screen.click(screen.items("removeConfirmButton").value(0));
         settle(screen);
         QVERIFY(screen.items("removeConfirm").isEmpty());
@@ -289,17 +313,22 @@ private slots:
         QVERIFY(screen.items("learnerRow:Ben").isEmpty());
         QCOMPARE(text(screen.items("learnersMessage").value(0)), QStringLiteral("Ben was removed."));
 
-        // Back among the subjects the gate is shut again.
-        QQuickItem* back = nullptr;
-        for (auto* item : screen.items("backButton"))
-            back = item;
-        screen.click(back);
+        // Each learner's report is one tap away.
+        screen.click(screen.items("reportOf:Cleo").value(0));
         waitForScreen(screen, QStringLiteral("reportScreen"));
-        for (auto* item : screen.items("backButton"))
-            back = item;
-        screen.click(back);
-        waitForScreen(screen, QStringLiteral("subjectsScreen"));
+        QCOMPARE(text(screen.items("reportSummary").value(0)),
+                 QStringLiteral("Last 30 days: 2 problems and 1.3 minutes, on 1 day."));
+
+        // Back among the subjects the gate is shut again and the chooser is back.
+        for (const char* next : {"manageLearnersScreen", "subjectsScreen"}) {
+            QQuickItem* back = nullptr;
+            for (auto* item : screen.items("backButton"))
+                back = item;
+            screen.click(back);
+            waitForScreen(screen, QString::fromLatin1(next));
+        }
         QTRY_VERIFY(!learners->gateOpen());
+        QTRY_VERIFY(!screen.items("learnerChooser").isEmpty());
     }
 
     void classViewSortsByTheTappedHeader() {
