@@ -78,11 +78,11 @@ Rectangle {
                 label: "Switch learner"
                 onClicked: screen.app.learners.switchLearner()
             },
-            // With several learners the chooser leads grown-ups to the reports; the bar keeps room
-            // for the tally.
+            // With several learners the chooser leads grown-ups to the reports, so the bar keeps
+            // room for the tally; before anyone is named there is nothing to report.
             BarButton {
                 objectName: "reportButton"
-                visible: screen.app.learners.learners.length < 2
+                visible: screen.app.learners.learners.length === 1
                 activeFocusOnTab: visible
                 Accessible.ignored: !visible
                 glyph: "statsBars"
