@@ -1,6 +1,7 @@
 #include "Velquor/ReportController.h"
 
 #include "MathGenerator/ProblemGenerator.h"
+#include "MathKit/SpokenMath.h"
 #include "MathWidgetViews/ManipulativeWidgets.h"
 #include "Numerics/Random.h"
 #include "Velquor/ReportPdf.h"
@@ -80,6 +81,9 @@ QString rightAnswerText(const MathGenerator::Problem& problem) {
     for (const Worksheet::PaperAnswer& answer : Worksheet::answersOf(problem.statement())) {
         if (answer.kind == Worksheet::PaperAnswer::Kind::choice && !answer.items.empty())
             parts << qs(Worksheet::plainText(answer.items.front()));
+        else if (answer.kind == Worksheet::PaperAnswer::Kind::math)
+            // Read out and written in words ("3 over 4"); the screen typesets a lone formula.
+            parts << qs(MathKit::spokenLatex(answer.text));
         else
             parts << qs(Worksheet::answerLine({answer}));
     }

@@ -207,6 +207,9 @@ private slots:
         QVERIFY2(accessibleName(mistakes[0]).contains(QStringLiteral("Right answer: ")),
                  qPrintable(accessibleName(mistakes[0])));
         QVERIFY(!accessibleName(mistakes[0]).contains(QStringLiteral("not available")));
+        // A formula is read out in words, never as its LaTeX.
+        QVERIFY2(accessibleName(mistakes[1]).endsWith(QStringLiteral("Right answer: 3 over 4")),
+                 qPrintable(accessibleName(mistakes[1])));
         screen.save(QStringLiteral("report-phone-light"));
 
         // "Practise" opens practice at that variation.
