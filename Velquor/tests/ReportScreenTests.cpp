@@ -316,6 +316,27 @@ private slots:
         QVERIFY(screen.items("learnerRow:Ben").isEmpty());
         QCOMPARE(text(screen.items("learnersMessage").value(0)), QStringLiteral("Ben was removed."));
 
+        // Adding and renaming, typed as a grown-up types.
+        screen.click(screen.items("addLearnerName").value(0));
+        typeKeys(screen.window, QStringLiteral("Dan"));
+        screen.click(screen.items("addLearner").value(0));
+        QTRY_COMPARE(screen.items(QStringLiteral("learnerRow:")).size(), 3);
+        QCOMPARE(text(screen.items("learnersMessage").value(0)), QStringLiteral("Dan was added."));
+        screen.click(screen.items("rename:Dan").value(0));
+        settle(screen);
+        QTest::keyClick(screen.window, Qt::Key_End);
+        typeKeys(screen.window, QStringLiteral("a"));
+        QTest::keyClick(screen.window, Qt::Key_Return);
+        QTRY_VERIFY(!screen.items("learnerRow:Dana").isEmpty());
+        screen.click(screen.items("rename:Dana").value(0));
+        settle(screen);
+        QTest::keyClick(screen.window, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(screen.window, QStringLiteral("ana"));
+        QTest::keyClick(screen.window, Qt::Key_Return);
+        settle(screen);
+        QCOMPARE(text(screen.items("learnersMessage").value(0)),
+                 QStringLiteral("Someone already has that name."));
+
         // Each learner's report is one tap away.
         screen.click(screen.items("reportOf:Cleo").value(0));
         waitForScreen(screen, QStringLiteral("reportScreen"));
