@@ -38,7 +38,7 @@ Item {
         width: Math.min(160, row.width * 0.28)
         height: 10
         radius: 5
-        color: Theme.progressBackground
+        color: Theme.systemGray5
         Rectangle {
             width: row.figure.percent > 0 ? parent.width * row.figure.percent / 100 : 0
             height: parent.height

@@ -331,7 +331,7 @@ Rectangle {
                 }
                 Flow {
                     width: parent.width
-                    spacing: 12
+                    spacing: screen.wide ? 24 : 12
                     Repeater {
                         model: screen.report ? screen.report.mistakes : []
                         delegate: Rectangle {
@@ -394,7 +394,7 @@ Rectangle {
                                         id: answerLabel
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: "Right answer:"
-                                        color: Theme.systemGreen
+                                        color: Theme.label
                                         font.pixelSize: 15 * Theme.fontScale
                                         font.weight: Font.DemiBold
                                     }
