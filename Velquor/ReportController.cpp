@@ -11,11 +11,9 @@
 #include "ui-kit/TrophyColors.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimeZone>
 #include <QVariantMap>
 
 #include <algorithm>

@@ -68,7 +68,6 @@ class ReportController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the app for one learner")
 
-    Q_PROPERTY(bool found READ found CONSTANT)
     Q_PROPERTY(QString learnerName READ learnerName CONSTANT)
     Q_PROPERTY(QString summary READ summary CONSTANT)
     // [{label, problems, minutes, text}] per day, oldest first; the charts' series beside it.
@@ -99,7 +98,6 @@ public:
     ReportController(ReportFigures figures, QString pdfFolder, FileOpener openFile,
                      QObject* parent = nullptr);
 
-    bool found() const { return found_; }
     QString learnerName() const { return figures_.learnerName; }
     QString summary() const;
     QVariantList days() const;
@@ -124,8 +122,6 @@ public:
     // Saves the one-page summary in the folder (made when missing) and opens it.
     Q_INVOKABLE bool savePdf();
 
-    void setFound(bool found) { found_ = found; }
-
 signals:
     void pdfSaved();
 
@@ -135,7 +131,6 @@ private:
     FileOpener openFile_;
     QString pdfMessage_;
     QString pdfPath_;
-    bool found_ = true;
 };
 
 } // namespace Velquor
