@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace Velquor {
 
@@ -63,6 +64,12 @@ QString AppController::initialScreen() const {
         return QStringLiteral("video");
     case RouteScreen::practice:
         return QStringLiteral("practice");
+    case RouteScreen::report:
+        return QStringLiteral("report");
+    case RouteScreen::classView:
+        return QStringLiteral("class");
+    case RouteScreen::learners:
+        return QStringLiteral("learners");
     case RouteScreen::browse:
         break;
     }
@@ -140,6 +147,39 @@ ProblemView::ProblemViewController* AppController::practiceController(const QStr
     services.recorder = context_->attemptRecorder(*problems);
     auto* controller = new ProblemView::ProblemViewController(
         std::shared_ptr<const Common::ProblemVariation>(context_, problems), std::move(services));
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
+    return controller;
+}
+
+ReportController* AppController::reportController(qint64 learnerId) {
+    const auto id = learnerId > 0 ? std::optional<Data::LearnerId>(learnerId)
+                                  : context_->currentLearner()->id();
+    if (!id)
+        return nullptr;
+    const Data::LocalTime now = platform_.clock ? platform_.clock() : Data::systemNow();
+    auto report = Data::Report(context_->objectStore()).learnerReport(*id, now);
+    if (!report)
+        return nullptr;
+    // An unnamed learner is called by their place among the learners, as the chooser does.
+    const auto all = Data::LearnerRepository(context_->objectStore()).all();
+    const auto place = std::find_if(all.begin(), all.end(),
+                                    [&](const Data::Learner& l) { return l.id == *id; });
+    const int position = place == all.end() ? 1 : static_cast<int>(place - all.begin()) + 1;
+    const Data::Learner learner = report->learner;
+    ReportFigures figures = reportFigures(std::move(*report), now, context_->catalog());
+    figures.learnerName = shownLearnerName(learner, position);
+    const QString folder =
+        platform_.documentsFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : platform_.documentsFolder;
+    auto* controller = new ReportController(std::move(figures), folder, platform_.openUrl);
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
+    return controller;
+}
+
+ClassViewController* AppController::classViewController() {
+    auto* controller =
+        new ClassViewController(Data::Report(context_->objectStore()).classView());
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::JavaScriptOwnership);
     return controller;
 }

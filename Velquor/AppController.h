@@ -8,7 +8,9 @@
 #include "TessaryKit/VideoLessonController.h"
 #include "Velquor/AppContext.h"
 #include "Velquor/AppPrompts.h"
+#include "Velquor/ClassViewController.h"
 #include "Velquor/LearnersController.h"
+#include "Velquor/ReportController.h"
 #include "Velquor/SubjectsModel.h"
 #include "Velquor/VariationsModel.h"
 
@@ -44,6 +46,10 @@ struct AppPlatform {
     std::optional<std::uint64_t> problemSeed;
     std::shared_ptr<Common::ImpactFeedback> impact;
     std::shared_ptr<ProblemView::Scheduler> practiceScheduler;
+    // The report's "now" (the system clock unless a test brings its own) and where its PDF
+    // summary goes (the Documents folder unless set).
+    std::function<Data::LocalTime()> clock;
+    QString documentsFolder;
 };
 
 // What the QML screens reach: the subjects model, a variations model per pushed screen, the
@@ -55,7 +61,8 @@ class AppController : public QObject {
     QML_UNCREATABLE("made by the app")
 
     Q_PROPERTY(Velquor::SubjectsModel* subjects READ subjects CONSTANT)
-    // "subjects", "variations", "info", "leaderboard", "video" or "practice".
+    // "subjects", "variations", "info", "leaderboard", "video", "practice", "report", "class" or
+    // "learners".
     Q_PROPERTY(QString initialScreen READ initialScreen CONSTANT)
     Q_PROPERTY(QString initialSubject READ initialSubject CONSTANT)
     Q_PROPERTY(QString initialChapter READ initialChapter CONSTANT)
@@ -94,6 +101,11 @@ public:
     // A practice screen's controller for the problem variation with the key, owned by the
     // caller; null when the key names none.
     Q_INVOKABLE ProblemView::ProblemViewController* practiceController(const QString& key);
+    // One learner's report (0: the current learner), owned by the caller; null when the learner
+    // is not there.
+    Q_INVOKABLE Velquor::ReportController* reportController(qint64 learnerId);
+    // The class view over every learner, owned by the caller.
+    Q_INVOKABLE Velquor::ClassViewController* classViewController();
     // The colour index of the variation's subject, for the practice screen's background.
     Q_INVOKABLE int subjectPaletteIndex(const QString& key) const;
     // The subjects screen's video-channel button: logs "open_youtube_channel_main".

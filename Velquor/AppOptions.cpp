@@ -17,7 +17,8 @@ const char* const appUsage =
     "  --screenshot FILE.png    write the first frame of the routed screen and exit\n"
     "  --route ROUTE            subjects (default), variations/<subject>/<chapter>, info,\n"
     "                           leaderboard, video/<variation key> or\n"
-    "                           practice/<variation key>, e.g. variations/Fraction/Simplify\n"
+    "                           practice/<variation key>, report (the current learner's),\n"
+    "                           class or learners, e.g. variations/Fraction/Simplify\n"
     "  --seed N                 the same problems every time (N from 0 to 2^64-1)\n"
     "  --appearance MODE        light, dark or system (default: the stored setting)\n"
     "  --size WxH               window size in points (default 390x844)\n"
@@ -100,6 +101,16 @@ constexpr RouteForm routeForms[] = {
          if (rest.empty())
              return std::nullopt;
          return Route{{}, {}, RouteScreen::practice, std::string(rest)};
+     }},
+    {"report", "",
+     [](std::string_view) -> std::optional<Route> { return Route{{}, {}, RouteScreen::report}; }},
+    {"class", "",
+     [](std::string_view) -> std::optional<Route> {
+         return Route{{}, {}, RouteScreen::classView};
+     }},
+    {"learners", "",
+     [](std::string_view) -> std::optional<Route> {
+         return Route{{}, {}, RouteScreen::learners};
      }},
 };
 

@@ -18,7 +18,9 @@ enum class AppearanceChoice { system, light, dark };
 
 // The screen the app opens on: the subjects screen, a chapter's variations on top of it, or
 // another screen pushed over the subjects screen.
-enum class RouteScreen { browse, info, leaderboard, video, practice };
+// The grown-ups' screens (report, class view, learners) open without the parent gate: whoever
+// starts the app with a route is at the command line, not a child at the screen.
+enum class RouteScreen { browse, info, leaderboard, video, practice, report, classView, learners };
 
 struct Route {
     Route(std::string subject = {}, std::string chapter = {},

@@ -13,6 +13,9 @@ Rectangle {
     // "welcome" or "chooser".
     readonly property string mode: learners && learners.needsWelcome ? "welcome" : "chooser"
 
+    // A grown-up's way to the learners and reports (behind the parent gate).
+    signal grownUpsWanted()
+
     color: Theme.systemBackground
 
     // Taps stay here; nothing below reacts.
@@ -183,5 +186,15 @@ Rectangle {
                 }
             }
         }
+    }
+
+    SheetButton {
+        objectName: "grownUpsButton"
+        visible: screen.mode === "chooser"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        text: "Grown-ups: learners and reports"
+        onClicked: screen.grownUpsWanted()
     }
 }

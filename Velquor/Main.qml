@@ -29,7 +29,9 @@ Window {
     function goBack() {
         const sheet = sheets.find(sheet => sheet.open)
         const top = stack.currentItem
-        if (sheet) {
+        if (window.gateAction !== null) {
+            window.gateAction = null
+        } else if (sheet) {
             if (sheet.dismissable)
                 sheet.dismissed()
         } else if (top && typeof top.handleBack === "function" && top.handleBack()) {
@@ -79,6 +81,36 @@ Window {
                                                  "subjectColor": subjectColor }, operation)
     }
 
+    // The grown-ups' screens: the report, the class view and the learners.
+    function openReport(learnerId, operation) {
+        const report = app.reportController(learnerId)
+        if (report)
+            window.pushScreen(reportScreen, { "report": report }, operation)
+    }
+
+    function openClassView(operation) {
+        window.pushScreen(classViewScreen, { "model": app.classViewController() }, operation)
+    }
+
+    function openLearners(operation) {
+        window.pushScreen(manageLearnersScreen, {}, operation)
+    }
+
+    // Runs `action` once a grown-up has answered the gate (at once while it is open). The gate
+    // closes again when the subjects screen is back on top.
+    property var gateAction: null
+    property bool grownUps: false
+
+    function behindGate(action) {
+        if (app.learners.gateOpen) {
+            window.grownUps = true
+            action()
+            return
+        }
+        app.learners.askGate()
+        window.gateAction = action
+    }
+
     function openExplanation(controller, operation) {
         stack.push(explanationScreen, { "title": controller.chapterTitle,
                                         "model": controller.explanationModel() }, operation)
@@ -106,8 +138,9 @@ Window {
         focus: true
         initialItem: window.app.initialScreen === "subjects" ? subjectsScreen : undefined
 
-        // Under an open sheet or prompt the screens are not there for assistive technology.
-        AccessibleScope.hidden: window.sheetOpen
+        // Under an open sheet, prompt or the gate the screens are not there for assistive
+        // technology.
+        AccessibleScope.hidden: window.sheetOpen || window.gateAction !== null
 
         // Plain slides, drawn the same by every renderer.
         pushEnter: Transition {
@@ -131,6 +164,37 @@ Window {
             onChapterChosen: (subject, chapter) => window.openChapter(subject, chapter,
                                                                        T.StackView.PushTransition)
             onInfoWanted: window.openInfo(T.StackView.PushTransition)
+            onReportWanted: window.behindGate(() => window.openReport(0, T.StackView.PushTransition))
+        }
+    }
+
+    Component {
+        id: reportScreen
+        ReportScreen {
+            app: window.app
+            onBack: stack.pop()
+            onPracticeWanted: key => window.openPractice(
+                                  key, Theme.subjectColor(window.app.subjectPaletteIndex(key)),
+                                  T.StackView.PushTransition)
+            onClassViewWanted: window.behindGate(() => window.openClassView(T.StackView.PushTransition))
+            onLearnersWanted: window.behindGate(() => window.openLearners(T.StackView.PushTransition))
+        }
+    }
+
+    Component {
+        id: classViewScreen
+        ClassViewScreen {
+            app: window.app
+            onBack: stack.pop()
+        }
+    }
+
+    Component {
+        id: manageLearnersScreen
+        ManageLearnersScreen {
+            app: window.app
+            onBack: stack.pop()
+            onReportWanted: learnerId => window.openReport(learnerId, T.StackView.PushTransition)
         }
     }
 
@@ -263,6 +327,11 @@ Window {
         function onCurrentItemChanged() {
             if (stack.currentItem && stack.currentItem.objectName !== "leaderboardScreen")
                 window.app.leaderboard.leaderboardClosed()
+            // Back among the children's screens: the gate shuts behind the grown-up.
+            if (stack.currentItem && stack.currentItem.objectName === "subjectsScreen") {
+                window.grownUps = false
+                window.app.learners.closeGate()
+            }
         }
     }
 
@@ -333,10 +402,30 @@ Window {
         id: learnerScreen
         anchors.fill: parent
         z: 10
-        active: window.app.learners.needsChooser
-                || (window.app.offerSignIn && window.app.learners.needsWelcome)
+        active: !window.grownUps && (window.app.learners.needsChooser
+                || (window.app.offerSignIn && window.app.learners.needsWelcome))
         sourceComponent: LearnerScreen {
             learners: window.app.learners
+            onGrownUpsWanted: window.behindGate(
+                                  () => window.openLearners(T.StackView.Immediate))
+        }
+    }
+
+    // The parent gate, over everything while a grown-up's screen waits for it.
+    Loader {
+        id: gateLoader
+        anchors.fill: parent
+        z: 20
+        active: window.gateAction !== null
+        sourceComponent: ParentGateSheet {
+            learners: window.app.learners
+            onOpened: {
+                const action = window.gateAction
+                window.gateAction = null
+                window.grownUps = true
+                action()
+            }
+            onCancelled: window.gateAction = null
         }
     }
 
@@ -357,6 +446,21 @@ Window {
             break
         case "video":
             openVideo(app.initialVideoKey, T.StackView.Immediate)
+            break
+        case "report":
+            // A grown-up's screen named on the command line is not covered by the chooser.
+            grownUps = true
+            openReport(0, T.StackView.Immediate)
+            break
+        case "class":
+            // A grown-up's screen named on the command line is not covered by the chooser.
+            grownUps = true
+            openClassView(T.StackView.Immediate)
+            break
+        case "learners":
+            // A grown-up's screen named on the command line is not covered by the chooser.
+            grownUps = true
+            openLearners(T.StackView.Immediate)
             break
         case "practice":
             openPractice(app.initialPracticeKey,

@@ -16,6 +16,8 @@ Rectangle {
 
     signal chapterChosen(string subject, string chapter)
     signal infoWanted()
+    // The progress report, behind the parent gate.
+    signal reportWanted()
 
     function comeIntoView() {
         app.subjects.refresh()
@@ -75,6 +77,18 @@ Rectangle {
                 glyph: "iosPeopleOutline"
                 label: "Switch learner"
                 onClicked: screen.app.learners.switchLearner()
+            },
+            // With several learners the chooser leads grown-ups to the reports, so the bar keeps
+            // room for the tally; before anyone is named there is nothing to report.
+            BarButton {
+                objectName: "reportButton"
+                visible: screen.app.learners.learners.length === 1
+                activeFocusOnTab: visible
+                Accessible.ignored: !visible
+                glyph: "statsBars"
+                label: "Progress report"
+                Accessible.description: "For grown-ups"
+                onClicked: screen.reportWanted()
             },
             BarButton {
                 objectName: "infoButton"

@@ -59,6 +59,9 @@ TEST(AppOptions, DefaultsAndEveryOption) {
               (Route{{}, {}, RouteScreen::video, "Fraction.Simplify.a b/c.video"}));
     EXPECT_EQ(parsed({"--route", "practice/Fraction.Simplify.a b"}).route,
               (Route{{}, {}, RouteScreen::practice, "Fraction.Simplify.a b"}));
+    EXPECT_EQ(parsed({"--route", "report"}).route, (Route{{}, {}, RouteScreen::report}));
+    EXPECT_EQ(parsed({"--route", "class"}).route, (Route{{}, {}, RouteScreen::classView}));
+    EXPECT_EQ(parsed({"--route", "learners"}).route, (Route{{}, {}, RouteScreen::learners}));
     EXPECT_EQ(parsed({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
     EXPECT_EQ(parsed({"--seed=0"}).seed, 0u);
     EXPECT_FALSE(parsed({}).seed);
@@ -83,6 +86,8 @@ TEST(AppOptions, BadCommandLinesGiveOneLineEach) {
         {"--route", "videos/x"},
         {"--route", "practice"},
         {"--route", "practice/"},
+        {"--route", "report/Ana"},
+        {"--route", "classes"},
         {"--seed"},
         {"--seed", "-1"},
         {"--seed", "18446744073709551616"},
