@@ -5,14 +5,6 @@
 
 namespace Velquor {
 
-namespace {
-
-QString qs(std::string_view text) {
-    return Platform::toQString(text);
-}
-
-} // namespace
-
 SubjectsModel::SubjectsModel(std::shared_ptr<AppContext> context, QObject* parent)
     : QAbstractListModel(parent), context_(std::move(context)) {
     rebuild();
@@ -45,15 +37,15 @@ QVariant SubjectsModel::data(const QModelIndex& index, int role) const {
     const SubjectViewModel& model = subjects_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case SubjectRole:
-        return qs(model.subject);
+        return Platform::toQString(model.subject);
     case TitleRole:
-        return qs(Common::localizedSubject(model.subject));
+        return Platform::toQString(Common::localizedSubject(model.subject));
     case TopicsRole: {
         QVariantList topics;
         for (const auto& topic : model.topics) {
             topics.append(QVariantMap{
-                {"chapter", qs(topic)},
-                {"title", qs(Common::localizedChapter(model.subject, topic))},
+                {"chapter", Platform::toQString(topic)},
+                {"title", Platform::toQString(Common::localizedChapter(model.subject, topic))},
                 {"emphasized",
                  model.subject == learnVisuallySubject && topic == learnVisuallyTopic},
             });

@@ -9,14 +9,6 @@
 
 namespace Velquor {
 
-namespace {
-
-QString qs(std::string_view text) {
-    return Platform::toQString(text);
-}
-
-} // namespace
-
 VariationsModel::VariationsModel(std::shared_ptr<AppContext> context, std::string subject,
                                  std::string chapter, QObject* parent)
     : QAbstractListModel(parent), context_(std::move(context)), subject_(std::move(subject)),
@@ -71,13 +63,13 @@ QVariant VariationsModel::data(const QModelIndex& index, int role) const {
     case PositionTextRole:
         return QStringLiteral("%1 of %2").arg(index.row() + 1).arg(rowCount());
     case TitleRole:
-        return qs(card.title);
+        return Platform::toQString(card.title);
     case LevelRole:
-        return qs(Common::levelText(card.level));
+        return Platform::toQString(Common::levelText(card.level));
     case CompletedRole:
         return card.completed;
     case KeyRole:
-        return qs(card.key);
+        return Platform::toQString(card.key);
     default:
         return {};
     }
@@ -89,13 +81,13 @@ QHash<int, QByteArray> VariationsModel::roleNames() const {
 }
 
 QString VariationsModel::subject() const {
-    return qs(subject_);
+    return Platform::toQString(subject_);
 }
 QString VariationsModel::chapter() const {
-    return qs(chapter_);
+    return Platform::toQString(chapter_);
 }
 QString VariationsModel::title() const {
-    return qs(Common::localizedChapter(subject_, chapter_));
+    return Platform::toQString(Common::localizedChapter(subject_, chapter_));
 }
 
 QVariantMap VariationsModel::grid(qreal width) {

@@ -87,18 +87,22 @@ function(quennet_test_warnings target)
 endfunction()
 
 # quennet_shared_test_headers(<target> <holder> <deps> <header>...): the test executables
-# share one set of precompiled headers, built once by <holder> (an object library with the
-# same options and <deps>), instead of one copy per module (half a minute each for Qt's).
+# share one set of precompiled headers, built once by <holder> (a program with the same
+# options and <deps>), instead of one copy per module (about ten seconds each).
 function(quennet_shared_test_headers target holder deps)
   if(QUENNET_NO_PCH)
     return()
   endif()
   if(NOT TARGET ${holder})
-    add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHolder.cpp)
+    add_executable(${holder} ${PROJECT_SOURCE_DIR}/cmake/PchHolder.cpp)
     target_link_libraries(${holder} PRIVATE quennet_options ${deps})
+    # Qt compiles its users with -fPIC, and precompiled headers must match every user's code
+    # model, so all of them use it.
+    target_compile_options(${holder} PRIVATE -fPIC)
     quennet_test_headers(${holder} ${ARGN})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${holder})
+  target_compile_options(${target} PRIVATE -fPIC)
   quennet_test_warnings(${target})
 endfunction()
 
@@ -204,10 +208,12 @@ int main(int argc, char** argv) {
   set(headers ${PROJECT_SOURCE_DIR}/cmake/QuennetQtTest.h)
   if(QUENNET_NO_PCH)
     target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/QuennetQtTest.h)
-  elseif("Qt6::Quick" IN_LIST T_DEPS)
-    quennet_shared_test_headers(${target} quennet_qt_test_headers "Qt6::Test;Qt6::Quick"
-      ${headers} <QtQuick>)
   else()
+    # Each module builds its own: Qt Test defines the test's build and source folders, which
+    # the precompiled headers record.
+    if("Qt6::Quick" IN_LIST T_DEPS)
+      list(APPEND headers <QtQuick>)
+    endif()
     quennet_test_headers(${target} ${headers})
   endif()
   set(environment QT_QPA_PLATFORM=offscreen QUENNET_SOURCE_DIR=${PROJECT_SOURCE_DIR}
