@@ -4,6 +4,7 @@
 #include "geometry/Rect.h"
 #include "MathStep/FractionWidgetShapes.h"
 #include "ZudoVire/MathWidgetOptions.h"
+#include "ZudoVireView/WidgetLook.h"
 #include "ZudoVireView/rules/ScoredWidgetState.h"
 #include "ZudoVireView/rules/WidgetProxy.h"
 #include "fraction-kit/Fraction.h"

@@ -2,6 +2,7 @@
 
 #include "MathKit/MathList.h"
 #include "ZudoVire/MathWidgetOptions.h"
+#include "ZudoVireView/WidgetLook.h"
 #include "ZudoVireView/rules/WidgetProxy.h"
 
 #include <QObject>
