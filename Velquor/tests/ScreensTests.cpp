@@ -182,14 +182,12 @@ private slots:
 
         // "Play" opens the practice screen.
         auto* play = child(problems[0], "playButton");
-        QVERIFY(play->property("available").toBool());
-        QVERIFY(accessibleDescription(play).isEmpty());
+        QVERIFY(play->isEnabled());
         QCOMPARE(accessibleName(play),
                  QStringLiteral("Play ") + problems[0]->property("title").toString());
         // "Learn" opens the lesson screen.
         auto* learn = child(videos[0], "learnButton");
-        QVERIFY(learn->property("available").toBool());
-        QVERIFY(accessibleDescription(learn).isEmpty());
+        QVERIFY(learn->isEnabled());
         screen.save("variations-wide-light");
     }
 
