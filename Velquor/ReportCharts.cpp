@@ -23,6 +23,22 @@ QFont chartFont(const ChartStyle& style) {
     return font;
 }
 
+// The scale: zero, half and the top, numbered left of the plot, with faint lines across.
+void drawScale(QPainter& painter, const ChartStyle& style, const QFontMetricsF& metrics,
+               const QRectF& area, const QRectF& plot, double scaleWidth, double top) {
+    for (double fraction : {0.0, 0.5, 1.0}) {
+        const double y = plot.bottom() - fraction * plot.height();
+        QPen pen(style.grid);
+        pen.setWidthF(fraction == 0 ? 1 : 0.5);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(style.text);
+        painter.drawText(QRectF(area.left(), y - metrics.height() / 2, scaleWidth - 4,
+                                metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, scaleText(top * fraction));
+    }
+}
+
 } // namespace
 
 double niceCeiling(double maximum) {
@@ -53,18 +69,7 @@ void paintBarChart(QPainter& painter, const QRectF& area, const QList<double>& v
                       std::max(1.0, area.width() - scaleWidth),
                       std::max(1.0, area.height() - metrics.height() * 2 - 4));
 
-    // The scale: zero, half and the top, with faint lines across.
-    for (double fraction : {0.0, 0.5, 1.0}) {
-        const double y = plot.bottom() - fraction * plot.height();
-        QPen pen(style.grid);
-        pen.setWidthF(fraction == 0 ? 1 : 0.5);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(style.text);
-        painter.drawText(QRectF(area.left(), y - metrics.height() / 2, scaleWidth - 4,
-                                metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, scaleText(top * fraction));
-    }
+    drawScale(painter, style, metrics, area, plot, scaleWidth, top);
 
     const qsizetype count = values.size();
     if (count > 0) {
@@ -129,17 +134,7 @@ void paintStepChart(QPainter& painter, const QRectF& area, const QList<double>& 
                       std::max(1.0, area.width() - scaleWidth - dot),
                       std::max(1.0, area.height() - metrics.height() * 2 - 4));
 
-    for (double fraction : {0.0, 0.5, 1.0}) {
-        const double y = plot.bottom() - fraction * plot.height();
-        QPen pen(style.grid);
-        pen.setWidthF(fraction == 0 ? 1 : 0.5);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(style.text);
-        painter.drawText(QRectF(area.left(), y - metrics.height() / 2, scaleWidth - 4,
-                                metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, scaleText(top * fraction));
-    }
+    drawScale(painter, style, metrics, area, plot, scaleWidth, top);
     if (!edgeLabels.isEmpty()) {
         painter.setPen(style.text);
         painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
